@@ -71,6 +71,9 @@ protected:
     virtual void Notification(TComponent* component, TOperation operation);
     // Set first thing by destructors of classes whose destruction raises notifications.
     void Destroying() { state_ += csDestroying; }
+    // Deletes every owned component, last first; a destructor that must
+    // outlive its owned components' destruction calls it first.
+    void DestroyComponents();
 
 private:
     void NotifyOwned(TComponent* component, TOperation operation);

@@ -1,0 +1,145 @@
+#include "framework/controls/WinControl.h"
+
+#include <algorithm>
+
+#include "framework/core/ClassInfo.h"
+#include "framework/core/List.h"
+
+namespace fw {
+
+FW_DEFINE_CLASS(TWinControl)
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+// Children go with their parent whoever owns them; each is taken out of the
+// list before it is deleted.
+TWinControl::~TWinControl() {
+    Destroying();
+    while (!controls_.empty()) {
+        TControl* c = controls_.back();
+        RemoveControl(c);
+        delete c;
+    }
+}
+
+TControl* TWinControl::Controls(int index) const {
+    if (index < 0 || index >= ControlCount()) RaiseListIndexError(index);
+    return controls_[index];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    controls_.push_back(control);
+    control->parent_ = this;
+    if (auto* w = dynamic_cast<TWinControl*>(control)) tabList_.push_back(w);
+    if (control->Align() != alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
+    control->parent_ = nullptr;
+    if (control->Align() != alNone) Realign();
+    Invalidate();
+}
+
+int TWinControl::TabOrder() const {
+    if (!Parent()) return -1;
+    auto& list = Parent()->tabList_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : int(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+    if (!Parent()) return;
+    auto& list = Parent()->tabList_;
+    int current = TabOrder();
+    if (current < 0) return;
+    if (order < 0 || order >= int(list.size())) order = int(list.size()) - 1;
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + order, this);
+}
+
+void TWinControl::CMFontChanged() {
+    TControl::CMFontChanged();
+    for (TControl* c : controls_) c->CMParentFontChanged();
+}
+
+void TWinControl::CMColorChanged() {
+    TControl::CMColorChanged();
+    for (TControl* c : controls_) c->CMParentColorChanged();
+}
+
+void TWinControl::WMSize() {
+    Realign();
+    TControl::WMSize();
+}
+
+// A control that comes into view paints whole, children included, whatever
+// was asked while it was hidden.
+void TWinControl::CMVisibleChanged() {
+    TControl::CMVisibleChanged();
+    if (Visible()) InvalidateTree();
+}
+
+void TWinControl::InvalidateTree() {
+    Invalidate();
+    for (TControl* c : controls_) {
+        if (auto* w = dynamic_cast<TWinControl*>(c)) w->InvalidateTree();
+        else c->Invalidate();
+    }
+}
+
+void TWinControl::Realign() {
+    if (aligning_) return;
+    aligning_ = true;
+    try {
+        AlignControls();
+    } catch (...) {
+        aligning_ = false;
+        throw;
+    }
+    aligning_ = false;
+}
+
+// Top and bottom first, then left and right, then the client: each takes its
+// strip off the remaining area in the order the children were added.
+void TWinControl::AlignControls() {
+    TRect area = AlignRect();
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : controls_) {
+            if (c->Align() != pass || !c->Visible()) continue;
+            switch (pass) {
+                case alTop:
+                    c->SetBounds(area.Left, area.Top, area.Width(), c->Height());
+                    area.Top += c->Height();
+                    break;
+                case alBottom:
+                    c->SetBounds(area.Left, area.Bottom - c->Height(), area.Width(), c->Height());
+                    area.Bottom -= c->Height();
+                    break;
+                case alLeft:
+                    c->SetBounds(area.Left, area.Top, c->Width(), area.Height());
+                    area.Left += c->Width();
+                    break;
+                case alRight:
+                    c->SetBounds(area.Right - c->Width(), area.Top, c->Width(), area.Height());
+                    area.Right -= c->Width();
+                    break;
+                default:
+                    c->SetBounds(area.Left, area.Top, area.Width(), area.Height());
+                    break;
+            }
+        }
+    }
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
+    for (TControl* c : controls_)
+        if (c->Owner() == root) proc(c);
+}
+
+void TWinControl::ReadChild(TComponent* child) {
+    if (auto* c = dynamic_cast<TControl*>(child)) c->SetParent(this);
+}
+
+} // namespace fw

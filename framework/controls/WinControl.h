@@ -1,0 +1,53 @@
+#pragma once
+// TWinControl: a control that holds child controls, takes part in the tab
+// order and can have the keyboard focus.
+#include <vector>
+
+#include "framework/controls/Control.h"
+
+namespace fw {
+
+class TWinControl : public TControl {
+    FW_CLASS(TWinControl, TControl)
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    int ControlCount() const { return int(controls_.size()); }
+    TControl* Controls(int index) const;
+    // The windowed children in tab order; a child joins the end when its
+    // parent is set.
+    const std::vector<TWinControl*>& TabList() const { return tabList_; }
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
+    // Lays out the aligned children again.
+    void Realign();
+    // The area that aligned children share, inside borders and bevels.
+    virtual TRect AlignRect() const { return ClientRect(); }
+
+    void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+    void ReadChild(TComponent* child) override;
+
+protected:
+    void CMFontChanged() override;
+    void CMColorChanged() override;
+    void WMSize() override;
+    void CMVisibleChanged() override;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void AlignControls();
+    void InvalidateTree();
+
+    std::vector<TControl*> controls_;
+    std::vector<TWinControl*> tabList_;
+    bool tabStop_ = false;
+    bool aligning_ = false;
+};
+
+} // namespace fw
