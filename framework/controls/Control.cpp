@@ -1,6 +1,7 @@
 #include "framework/controls/Control.h"
 
 #include "framework/controls/Application.h"
+#include "framework/controls/Form.h"
 #include "framework/controls/WinControl.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/platform/Platform.h"
@@ -31,8 +32,8 @@ TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_uniqu
 
 TControl::~TControl() {
     Destroying();
-    Application().Forget(*this);
     SetParent(nullptr);
+    Application().Forget(*this);
     Platform().ControlDestroyed(*this);
 }
 
@@ -40,6 +41,7 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
+    if (TCustomForm* form = GetParentForm(this); form && parent_) form->ControlLeaving(this);
     if (parent_) parent_->RemoveControl(this);
     if (parent) parent->InsertControl(this);
     if (parent_) {
@@ -203,7 +205,9 @@ void TControl::SetParentShowHint(bool parentShowHint) { parentShowHint_ = parent
 
 // --- Painting ---
 
-void TControl::Invalidate() { Application().Invalidate(*this); }
+void TControl::Invalidate() {
+    if (!ComponentState().Contains(csDestroying)) Application().Invalidate(*this);
+}
 
 void TControl::Repaint() { PaintNow(); }
 

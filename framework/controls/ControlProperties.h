@@ -3,11 +3,22 @@
 // declared here once. A class publishes one by naming it:
 //     PublishControlProperty(p, "Align");
 #include <string_view>
+#include <type_traits>
 
 #include "framework/controls/WinControl.h"
 #include "framework/core/Exception.h"
 
 namespace fw {
+
+template <class C>
+void PublishWinControlProperty(TPublisher<C>& p, std::string_view name) {
+    if constexpr (std::is_base_of_v<TWinControl, C>) {
+        if (name == "TabOrder") p.Ordinal("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
+        else p.Ordinal("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+    } else {
+        throw EInvalidOperation(std::string(name) + " belongs to windowed controls");
+    }
+}
 
 template <class C>
 void PublishControlProperty(TPublisher<C>& p, std::string_view name) {
@@ -24,8 +35,7 @@ void PublishControlProperty(TPublisher<C>& p, std::string_view name) {
     else if (name == "ParentShowHint")
         p.Ordinal("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint).Default(true);
     else if (name == "ShowHint") p.Ordinal("ShowHint", &TControl::ShowHint, &TControl::SetShowHint).StoredUnless(&TControl::ParentShowHint);
-    else if (name == "TabOrder") p.Ordinal("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
-    else if (name == "TabStop") p.Ordinal("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
+    else if (name == "TabOrder" || name == "TabStop") PublishWinControlProperty(p, name);
     else if (name == "Visible") p.Ordinal("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
     else if (name == "OnClick") p.Event("OnClick", &TControl::OnClick);
     else if (name == "OnResize") p.Event("OnResize", &TControl::OnResize);

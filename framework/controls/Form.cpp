@@ -22,16 +22,39 @@ TCustomForm::TCustomForm(TComponent* owner) : TCustomControl(owner) {
     SetColor(clBtnFace);
 }
 
-void TCustomForm::SetActiveControl(TWinControl* control) {
-    if (control == activeControl_) return;
-    if (activeControl_) activeControl_->RemoveFreeNotification(this);
-    activeControl_ = control;
-    if (control) control->FreeNotification(this);
+void TCustomForm::SetActiveControl(TWinControl* control) { activeControl_ = control; }
+
+namespace {
+bool Within(const TControl* inner, const TControl* outer) {
+    for (const TControl* c = inner; c; c = c->Parent())
+        if (c == outer) return true;
+    return false;
+}
+} // namespace
+
+// A control leaving the form (moved or destroyed) takes the focus and the
+// active control with it when they lie inside it.
+void TCustomForm::ControlLeaving(const TControl* control) {
+    if (Within(focused_, control)) focused_ = nullptr;
+    if (Within(activeControl_, control)) activeControl_ = nullptr;
 }
 
-void TCustomForm::Notification(TComponent* component, TOperation operation) {
-    TCustomControl::Notification(component, operation);
-    if (operation == opRemove && component == activeControl_) activeControl_ = nullptr;
+void TCustomForm::FocusControl(TWinControl* control) {
+    TWinControl* old = focused_;
+    if (control == old) return;
+    std::vector<TWinControl*> entering;
+    for (TWinControl* c = control; c && c != this && !c->ContainsControl(old); c = c->Parent())
+        entering.insert(entering.begin(), c);
+    focused_ = control;
+    activeControl_ = control;
+    for (TWinControl* c = old; c && c != this && !c->ContainsControl(control); c = c->Parent()) {
+        c->DoExit();
+        if (focused_ != control) return;
+    }
+    for (TWinControl* c : entering) {
+        c->DoEnter();
+        if (focused_ != control) return;
+    }
 }
 
 // A form writes first the components it owns that have no place on screen

@@ -15,6 +15,14 @@ public:
     // The control that has, or will get, the focus within the form.
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* control);
+    // The control that has the keyboard focus now, or null.
+    TWinControl* FocusedControl() const { return focused_; }
+    // Moves the focus to `control`: the controls it leaves hear DoExit, from
+    // the inside out, and those it enters hear DoEnter, from the outside in.
+    // A handler that moves the focus elsewhere wins.
+    void FocusControl(TWinControl* control);
+    // Told by a control inside the form that it leaves it.
+    void ControlLeaving(const TControl* control);
 
     void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
 
@@ -24,10 +32,10 @@ public:
 
 protected:
     void Paint() override;
-    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     TWinControl* activeControl_ = nullptr;
+    TWinControl* focused_ = nullptr;
 };
 
 class TForm : public TCustomForm {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/controls/Form.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/core/Exception.h"
 #include "framework/core/List.h"
 
 namespace fw {
@@ -57,6 +59,32 @@ void TWinControl::SetTabOrder(int order) {
     if (order < 0 || order >= int(list.size())) order = int(list.size()) - 1;
     list.erase(list.begin() + current);
     list.insert(list.begin() + order, this);
+}
+
+// --- Focus ---
+
+bool TWinControl::CanFocus() const {
+    if (!Showing()) return false;
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Enabled()) return false;
+    return GetParentForm(this) != nullptr;
+}
+
+bool TWinControl::Focused() const {
+    TCustomForm* form = GetParentForm(this);
+    return form && form->FocusedControl() == this;
+}
+
+void TWinControl::SetFocus() {
+    TCustomForm* form = GetParentForm(this);
+    if (!form || !CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    form->FocusControl(this);
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == this) return true;
+    return false;
 }
 
 void TWinControl::CMFontChanged() {

@@ -23,6 +23,19 @@ public:
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
 
+    // --- Focus ---
+    // Showing and enabled, with every parent enabled.
+    bool CanFocus() const;
+    bool Focused() const;
+    // Moves the keyboard focus here; raises EInvalidOperation when the
+    // control cannot take it.
+    virtual void SetFocus();
+    // True when `control` is this one or lies inside it.
+    bool ContainsControl(const TControl* control) const;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
     // Lays out the aligned children again.
     void Realign();
     // The area that aligned children share, inside borders and bevels.
@@ -32,6 +45,12 @@ public:
     void ReadChild(TComponent* child) override;
 
 protected:
+    friend class TCustomForm;
+    // The focus entered this control or one inside it, coming from outside.
+    virtual void DoEnter() { OnEnter(this); }
+    // The focus left this control and everything inside it.
+    virtual void DoExit() { OnExit(this); }
+
     void CMFontChanged() override;
     void CMColorChanged() override;
     void WMSize() override;
