@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/controls/Control.h"
+#include "framework/controls/Form.h"
 #include "framework/core/ClassInfo.h"
 
 namespace fw {
@@ -32,7 +33,17 @@ bool TApplication::PaintPending(const TControl& control) const {
 
 // A control destroyed while others paint is also struck from the batch
 // being painted.
+void TApplication::FormShown(TCustomForm& form) {
+    FormHidden(form);
+    shownForms_.push_back(&form);
+}
+
+void TApplication::FormHidden(TCustomForm& form) {
+    shownForms_.erase(std::remove(shownForms_.begin(), shownForms_.end(), &form), shownForms_.end());
+}
+
 void TApplication::Forget(TControl& control) {
+    if (auto* form = dynamic_cast<TCustomForm*>(&control)) FormHidden(*form);
     invalid_.erase(std::remove(invalid_.begin(), invalid_.end(), &control), invalid_.end());
     std::replace(painting_.begin(), painting_.end(), &control, static_cast<TControl*>(nullptr));
 }
@@ -43,6 +54,57 @@ void TApplication::HandleException(const std::exception& e) {
         return;
     }
     errorLog_.push_back(e.what());
+}
+
+// --- Input ---
+
+TCustomForm* TApplication::ActiveForm() const { return shownForms_.empty() ? nullptr : shownForms_.back(); }
+
+void TApplication::PressKey(unsigned short key, TShiftState shift) {
+    TCustomForm* form = ActiveForm();
+    if (!form) return;
+    if (TWinControl* focused = form->FocusedControl()) focused->DoKeyDown(key, shift);
+    if (key == VK_TAB) {
+        form->SelectNext(form->FocusedControl(), !shift.Contains(ssShift), true);
+        return;
+    }
+    char ch = key == VK_RETURN ? '\r' : key == VK_ESCAPE ? '\x1b' : key == VK_BACK ? '\b' : 0;
+    if (ch) Type(std::string(1, ch));
+}
+
+void TApplication::Type(const std::string& text) {
+    for (char c : text) {
+        TCustomForm* form = ActiveForm();
+        TWinControl* focused = form ? form->FocusedControl() : nullptr;
+        if (!focused) return;
+        char key = c;
+        focused->DoKeyPress(key);
+    }
+}
+
+void TApplication::MouseDown(TControl& control, int x, int y, TMouseButton button, TShiftState shift) {
+    auto* win = dynamic_cast<TWinControl*>(&control);
+    if (win && win->TabStop() && win->CanFocus() && !win->Focused()) win->SetFocus();
+    control.MouseDown(button, shift, x, y);
+}
+
+void TApplication::MouseMove(TControl& control, int x, int y, TShiftState shift) { control.MouseMove(shift, x, y); }
+
+void TApplication::MouseUp(TControl& control, int x, int y, TMouseButton button, TShiftState shift) {
+    control.MouseUp(button, shift, x, y);
+}
+
+void TApplication::Click(TControl& control, int x, int y) {
+    MouseDown(control, x, y);
+    MouseUp(control, x, y);
+    if (control.ControlStyle().Contains(csClickEvents) && control.ClientRect().Contains({x, y})) control.Click();
+}
+
+void TApplication::DoubleClick(TControl& control, int x, int y) {
+    Click(control, x, y);
+    control.MouseDown(mbLeft, {ssDouble}, x, y);
+    control.DblClick();
+    control.MouseUp(mbLeft, {}, x, y);
 }
 
 // A paint may invalidate again (a layout moves children): those requests are

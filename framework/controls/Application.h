@@ -10,10 +10,12 @@
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
 #include "framework/core/Exception.h"
+#include "framework/controls/Input.h"
 
 namespace fw {
 
 class TControl;
+class TCustomForm;
 
 class TApplication : public TComponent {
     FW_CLASS(TApplication, TComponent)
@@ -36,7 +38,26 @@ public:
 
     TEvent<TObject*, const std::exception&> OnException;
 
-    // Used by controls.
+    // --- Input, delivered as a person gives it ---
+    // The form that receives keys: the one shown last that is still showing.
+    TCustomForm* ActiveForm() const;
+    // A key pressed in the active form: to its focused control first; a Tab
+    // that the control leaves alone moves the focus (Shift+Tab backward).
+    // Return, Escape and Backspace also arrive as characters.
+    void PressKey(unsigned short key, TShiftState shift = {});
+    // Characters typed into the focused control.
+    void Type(const std::string& text);
+    void MouseDown(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
+    void MouseMove(TControl& control, int x, int y, TShiftState shift = {});
+    void MouseUp(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = {});
+    // Press and release at (x, y) of `control`; a windowed tab stop takes the
+    // focus, and a control with click events is clicked.
+    void Click(TControl& control, int x = 1, int y = 1);
+    void DoubleClick(TControl& control, int x = 1, int y = 1);
+
+    // Used by forms and controls.
+    void FormShown(TCustomForm& form);
+    void FormHidden(TCustomForm& form);
     void Invalidate(TControl& control);
     void Forget(TControl& control);
     bool PaintPending(const TControl& control) const;
@@ -46,6 +67,7 @@ private:
     std::vector<TControl*> painting_;
     std::deque<std::function<void()>> posted_;
     std::vector<std::string> errorLog_;
+    std::vector<TCustomForm*> shownForms_;
 };
 
 TApplication& Application();

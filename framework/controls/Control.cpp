@@ -227,6 +227,12 @@ std::uint32_t TControl::Pixel(int x, int y) const { return device_ ? device_->Pi
 
 void TControl::StateChanged() { Platform().ControlChanged(*this); }
 
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) { OnMouseDown(this, button, shift, x, y); }
+void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) { OnMouseUp(this, button, shift, x, y); }
+
+TControl* TControl::ControlAtPos(int, int) { return this; }
+
 void TControl::Click() {
     if (enabled_) OnClick(this);
 }

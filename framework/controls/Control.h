@@ -7,6 +7,7 @@
 
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
+#include "framework/controls/Input.h"
 #include "framework/graphics/Canvas.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/Types.h"
@@ -104,10 +105,22 @@ public:
     std::uint32_t Pixel(int x, int y) const;
 
     // --- Input ---
+    // A mouse press, move and release at client coordinates, and a double
+    // click, as the application delivers them.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void DblClick() { OnDblClick(this); }
     virtual void Click();
+    // The child (or this control) at client point (x, y), visible ones only.
+    virtual TControl* ControlAtPos(int x, int y);
 
     TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
 
     void SetName(const std::string& name) override;
     static void Publish(TPublisher<TControl>& p);

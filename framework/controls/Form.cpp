@@ -1,5 +1,6 @@
 #include "framework/controls/Form.h"
 
+#include "framework/controls/Application.h"
 #include "framework/controls/ControlProperties.h"
 #include "framework/core/ClassInfo.h"
 
@@ -64,6 +65,12 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TCom
         for (int i = 0; i < ComponentCount(); ++i)
             if (!dynamic_cast<TControl*>(Components(i))) proc(Components(i));
     TCustomControl::GetChildren(proc, root);
+}
+
+void TCustomForm::CMVisibleChanged() {
+    TCustomControl::CMVisibleChanged();
+    if (Visible()) Application().FormShown(*this);
+    else Application().FormHidden(*this);
 }
 
 void TCustomForm::Paint() {

@@ -32,6 +32,7 @@ public:
 
 protected:
     void Paint() override;
+    void CMVisibleChanged() override;
 
 private:
     TWinControl* activeControl_ = nullptr;

@@ -87,6 +87,56 @@ bool TWinControl::ContainsControl(const TControl* control) const {
     return false;
 }
 
+namespace {
+// Every windowed control inside `parent`, depth first in tab order.
+void CollectTabOrder(const TWinControl* parent, std::vector<TWinControl*>& out) {
+    for (TWinControl* c : parent->TabList()) {
+        out.push_back(c);
+        CollectTabOrder(c, out);
+    }
+}
+} // namespace
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const {
+    std::vector<TWinControl*> order;
+    CollectTabOrder(this, order);
+    if (order.empty()) return nullptr;
+    int n = int(order.size());
+    auto it = std::find(order.begin(), order.end(), current);
+    int start = it == order.end() ? (goForward ? n - 1 : 0) : int(it - order.begin());
+    for (int step = 1; step <= n; ++step) {
+        TWinControl* c = order[((start + (goForward ? step : -step)) % n + n) % n];
+        if (c == current) continue;
+        if (c->CanFocus() && (!checkTabStop || c->TabStop())) return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
+    if (TWinControl* next = FindNextControl(current, goForward, checkTabStop)) next->SetFocus();
+}
+
+void TWinControl::DoKeyDown(unsigned short& key, TShiftState shift) {
+    OnKeyDown(this, key, shift);
+    if (key != 0) KeyDown(key, shift);
+}
+
+// A key that the OnKeyPress handler set to the null character is swallowed:
+// the control never sees it.
+void TWinControl::DoKeyPress(char& key) {
+    OnKeyPress(this, key);
+    if (key != 0) KeyPress(key);
+}
+
+TControl* TWinControl::ControlAtPos(int x, int y) {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* c = *it;
+        if (c->Visible() && c->BoundsRect().Contains({x, y}))
+            return c->ControlAtPos(x - c->Left(), y - c->Top());
+    }
+    return this;
+}
+
 void TWinControl::CMFontChanged() {
     TControl::CMFontChanged();
     for (TControl* c : controls_) c->CMParentFontChanged();

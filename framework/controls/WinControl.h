@@ -33,8 +33,25 @@ public:
     // True when `control` is this one or lies inside it.
     bool ContainsControl(const TControl* control) const;
 
+    // The next control after `current` in the tab order of everything inside
+    // this one, going forward or back, wrapping round; only controls that can
+    // take the focus, and only tab stops when `checkTabStop`. Null when none.
+    TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop) const;
+    // Focuses FindNextControl's answer, if any.
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+
+    // --- Keys ---
+    // A key as the application delivers it: first the event, then the
+    // control's own handling unless the event cleared the key.
+    void DoKeyDown(unsigned short& key, TShiftState shift);
+    void DoKeyPress(char& key);
+
+    TControl* ControlAtPos(int x, int y) override;
+
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
 
     // Lays out the aligned children again.
     void Realign();
@@ -50,6 +67,9 @@ protected:
     virtual void DoEnter() { OnEnter(this); }
     // The focus left this control and everything inside it.
     virtual void DoExit() { OnExit(this); }
+    // The control's own reaction to a key that its events left alone.
+    virtual void KeyDown(unsigned short& key, TShiftState shift) { (void)key; (void)shift; }
+    virtual void KeyPress(char& key) { (void)key; }
 
     void CMFontChanged() override;
     void CMColorChanged() override;

@@ -142,3 +142,39 @@ TEST_F(ShownForm, AutoSizedLabelFollowsCaptionAndFont) {
     label->Font()->SetHeight(-22);
     EXPECT_EQ(label->Width(), 48);
 }
+
+TEST_F(ShownForm, TabFollowsTheOrderChildrenJoinedAndSkipsWhatCannotTakeFocus) {
+    TProbePanel* a = Panel("A", form);
+    TProbePanel* box = Panel("Box", form);
+    TProbePanel* b = Panel("B", box);
+    TProbePanel* hidden = Panel("Hidden", form);
+    TProbePanel* c = Panel("C", form);
+    for (TProbePanel* p : {a, b, hidden, c}) p->SetTabStop(true);
+    hidden->Hide();
+    a->SetFocus();
+    std::vector<TWinControl*> visited;
+    for (int i = 0; i < 4; ++i) {
+        Application().PressKey(VK_TAB);
+        visited.push_back(form->FocusedControl());
+    }
+    EXPECT_EQ(visited, (std::vector<TWinControl*>{b, c, a, b}));
+    Application().PressKey(VK_TAB, {ssShift});
+    EXPECT_EQ(form->FocusedControl(), a);
+}
+
+TEST_F(ShownForm, KeyPressHandlerCanSwallowTheKey) {
+    struct TKeyProbe : TProbePanel {
+        using TProbePanel::TProbePanel;
+        std::string Seen;
+        void KeyPress(char& key) override { Seen += key; }
+    };
+    auto* probe = new TKeyProbe(form);
+    probe->SetParent(form);
+    probe->SetFocus();
+    probe->OnKeyPress = [](TObject*, char& key) {
+        if (key == 'x') key = 0;
+    };
+    Application().Type("axb");
+    Application().PressKey(VK_RETURN);
+    EXPECT_EQ(probe->Seen, "ab\r");
+}
