@@ -1,6 +1,8 @@
 // Fonts, text metrics and the canvas on the headless platform.
 #include <gtest/gtest.h>
 
+#include "framework/core/Exception.h"
+#include "framework/graphics/Bitmap.h"
 #include "framework/graphics/Canvas.h"
 #include "framework/graphics/Font.h"
 #include "framework/platform/Platform.h"
@@ -55,4 +57,20 @@ TEST(Canvas, TextRectFillsWithTheBrushAndClips) {
     EXPECT_EQ(device->Pixel(0, 0), ColorToRGB(clBlue));
     EXPECT_EQ(device->Pixel(3, 5), ColorToRGB(clRed)) << "the first character is drawn";
     EXPECT_EQ(device->Pixel(12, 5), 0xFFFFFFu) << "nothing beyond the rectangle";
+}
+
+TEST(Bitmap, PixelRowsAndDataRoundTrip) {
+    TBitmap glyph;
+    glyph.LoadFromPixelRows({"0b7", "f87"}, TBitmap::StandardPalette());
+    EXPECT_EQ(glyph.Width(), 3);
+    EXPECT_EQ(glyph.Pixel(1, 0), 0xFFFF00u);
+    EXPECT_EQ(glyph.TransparentColor(), 0xFFFFFFu);
+    TBitmap copy;
+    copy.SetData(glyph.Data());
+    EXPECT_EQ(copy.Data(), glyph.Data());
+    EXPECT_EQ(copy.Pixel(2, 1), 0xC0C0C0u);
+    EXPECT_THROW(copy.SetData(glyph.Data().substr(1)), EReadError);
+    EXPECT_THROW(glyph.LoadFromPixelRows({"00", "0"}, TBitmap::StandardPalette()), EConvertError);
+    EXPECT_THROW(glyph.LoadFromPixelRows({"0g"}, TBitmap::StandardPalette()), EConvertError);
+    EXPECT_EQ(glyph.Width(), 3) << "a failed load leaves the picture as it was";
 }
