@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "StreamClasses.h"
+#include "framework/core/Exception.h"
 #include "framework/core/FormWriter.h"
 
 using namespace streamtest;
@@ -136,6 +137,14 @@ TEST(FormWriter, WritesReferencesByTheNameThatFindsThem) {
         else EXPECT_NE(text.find("  Buddy = " + c.written + "\n"), std::string::npos) << text;
     }
     form->SetBuddy(nullptr);
+}
+
+// A form the reader could not read back is not written at all.
+TEST(FormWriter, RefusesAnEnumerationValueWithoutAName) {
+    TWidget w(nullptr);
+    w.SetShape(shUnnamed);
+    EXPECT_THROW(fw::WriteComponentText(w), fw::EInvalidOperation);
+    EXPECT_FALSE(w.ComponentState().Contains(fw::csWriting));
 }
 
 TEST(FormWriter, LeavesOutHandlersWithoutAName) {

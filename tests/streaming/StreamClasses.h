@@ -12,7 +12,7 @@
 
 namespace streamtest {
 
-enum TShape { shCircle, shSquare, shTriangle };
+enum TShape { shCircle, shSquare, shTriangle, shUnnamed }; // shUnnamed has no name in the table
 enum TStyle { stBold, stItalic, stUnderline };
 using TStyles = fw::TSet<TStyle>;
 
