@@ -87,9 +87,13 @@ void TComponent::SetDesigning(bool designing) {
     for (TComponent* c : components_) c->SetDesigning(designing);
 }
 
-void TComponent::SetLoading(bool loading) {
-    if (loading) state_ += csLoading;
-    else state_ -= csLoading;
+void TComponent::SetLoading(bool loading) { SetStateFlag(csLoading, loading); }
+void TComponent::SetReading(bool reading) { SetStateFlag(csReading, reading); }
+void TComponent::SetWriting(bool writing) { SetStateFlag(csWriting, writing); }
+
+void TComponent::SetStateFlag(TComponentStateFlag flag, bool on) {
+    if (on) state_ += flag;
+    else state_ -= flag;
 }
 
 void TComponent::FreeNotification(TComponent* other) {

@@ -56,6 +56,9 @@ public:
     // Where the reader puts a component read inside this one's block.
     virtual void ReadChild(TComponent* child);
     void SetLoading(bool loading);
+    // Set by the form reader and the form writer while they work on this component.
+    void SetReading(bool reading);
+    void SetWriting(bool writing);
 
     // Handlers that a stored form names (`OnClick = btOkClick`) are found here.
     template <class... Args>
@@ -77,6 +80,7 @@ protected:
 
 private:
     void NotifyOwned(TComponent* component, TOperation operation);
+    void SetStateFlag(TComponentStateFlag flag, bool on);
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
