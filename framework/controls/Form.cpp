@@ -10,7 +10,9 @@ FW_DEFINE_CLASS(TCustomForm)
 FW_DEFINE_CLASS(TForm)
 
 void TForm::Publish(TPublisher<TForm>& p) {
-    PublishControlProperties(p, {"Caption", "Color", "Font", "ParentFont", "Visible"});
+    PublishControlProperties(p, {"Caption", "Color", "Font", "ParentFont"});
+    // A form starts hidden; one stored while shown shows itself when read.
+    p.Ordinal("Visible", &TForm::Visible, &TForm::SetVisible).Default(false);
     p.Event("OnCreate", &TForm::OnCreate);
     p.Event("OnShow", &TForm::OnShow);
     p.Event("OnDestroy", &TForm::OnDestroy);

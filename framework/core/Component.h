@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/core/Persistent.h"
@@ -64,6 +65,13 @@ public:
     template <class... Args>
     void PublishMethod(const std::string& name, std::function<void(Args...)> fn) {
         methods_[name] = std::move(fn);
+    }
+    // The same for a lambda, with the handler's argument types given:
+    // PublishMethod<TObject*>("btOkClick", [this](TObject* s) { ... }).
+    template <class... Args, class F>
+        requires(sizeof...(Args) > 0 && std::is_invocable_v<F&, Args...>)
+    void PublishMethod(const std::string& name, F fn) {
+        methods_[name] = std::function<void(Args...)>(std::move(fn));
     }
     const std::any* FindMethod(const std::string& name) const;
 
