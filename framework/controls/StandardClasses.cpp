@@ -1,7 +1,9 @@
 #include "framework/controls/StandardClasses.h"
 
+#include "framework/controls/Buttons.h"
 #include "framework/controls/Form.h"
 #include "framework/controls/Label.h"
+#include "framework/controls/ListBox.h"
 #include "framework/controls/Panel.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Field.h"
@@ -10,7 +12,7 @@
 namespace fw {
 
 void RegisterStandardClasses() {
-    RegisterClasses<TForm, TPanel, TLabel, TDataSource, TMemDataSet, TField>();
+    RegisterClasses<TForm, TPanel, TLabel, TButton, TBitBtn, TListBox, TDataSource, TMemDataSet, TField>();
 }
 
 } // namespace fw
