@@ -101,6 +101,8 @@ public:
     virtual void Invalidate();
     // Paints at once onto the control's paint device.
     void Repaint();
+    // The same: the control shows its current state at once.
+    void Refresh() { Repaint(); }
     TPaintDevice* PaintDevice() const { return device_.get(); }
     // The pixel at client coordinates (x, y) of the last paint.
     std::uint32_t Pixel(int x, int y) const;

@@ -52,4 +52,17 @@ void PublishControlProperties(TPublisher<C>& p, std::initializer_list<std::strin
     for (std::string_view n : names) PublishControlProperty(p, n);
 }
 
+// The events of windowed controls, published by name as above:
+//     PublishWinControlEvents(p, {"OnEnter", "OnExit", "OnKeyPress"});
+template <class C>
+void PublishWinControlEvents(TPublisher<C>& p, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (name == "OnEnter") p.Event("OnEnter", &TWinControl::OnEnter);
+        else if (name == "OnExit") p.Event("OnExit", &TWinControl::OnExit);
+        else if (name == "OnKeyDown") p.Event("OnKeyDown", &TWinControl::OnKeyDown);
+        else if (name == "OnKeyPress") p.Event("OnKeyPress", &TWinControl::OnKeyPress);
+        else throw EInvalidOperation("No windowed control event " + std::string(name));
+    }
+}
+
 } // namespace fw
