@@ -24,8 +24,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+// Both forms of delete pair with the counting new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -39,7 +43,7 @@ struct Scene {
     explicit Scene(int fields) {
         for (int i = 0; i < fields; ++i)
             data->FieldDefs()->Add("Field" + std::to_string(i), i % 3 ? fw::ftString : fw::ftInteger, 12);
-        data->AppendRow({});
+        data->AppendRow(fw::TRecordBuffer(fields));
         source->SetDataSet(data);
         panel->SetBounds(0, 0, 800, 600);
         panel->SetParent(form);
