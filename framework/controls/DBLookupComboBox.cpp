@@ -275,8 +275,15 @@ void TDBLookupComboBox::MouseDown(TMouseButton button, TShiftState shift, int x,
     else DropDown();
 }
 
+// The face is painted selected only while focused.
+void TDBLookupComboBox::DoEnter() {
+    Invalidate();
+    TCustomControl::DoEnter();
+}
+
 void TDBLookupComboBox::DoExit() {
     CloseUp(false);
+    Invalidate();
     TCustomControl::DoExit();
 }
 
