@@ -1,5 +1,5 @@
-// The lookup combo with a dialog button: the face's geometry in the worked
-// example, the minimum height, the button following the data, focus
+// The lookup combo with a dialog button: the face's geometry at a client
+// width of 121, the minimum height, the button following the data, focus
 // painting, the event's sender and the stored form.
 #include "tests/editors/OrdersForm.h"
 
@@ -14,8 +14,8 @@ using nv::TnvDBLookupDlg;
 
 namespace {
 
-// The control of the worked example: client width 121 with the default
-// font, on the orders' City field.
+// A control 121 pixels wide with the default font, on the orders' City
+// field.
 struct LookupDlg : OrdersForm {
     TnvDBLookupDlg* dlg = new TnvDBLookupDlg(form);
 
@@ -37,7 +37,7 @@ const std::uint32_t kYellow = ColorToRGB(clYellow);
 
 } // namespace
 
-TEST_F(LookupDlg, WorkedExampleFaceFromClientWidth121) {
+TEST_F(LookupDlg, FaceOfAControl121Wide) {
     ASSERT_EQ(dlg->ClientWidth(), 121);
     const int ch = dlg->ClientHeight();
     EXPECT_EQ(ch, 22) << "grown to the minimum height";
@@ -57,6 +57,14 @@ TEST_F(LookupDlg, WorkedExampleFaceFromClientWidth121) {
     EXPECT_EQ(Pixel(95, 10), ColorToRGB(clBtnText)) << "a live arrow is black";
 }
 
+TEST(LookupDlgNew, ANewControlHasItsButtonAtItsRightEnd) {
+    TnvDBLookupDlg dlg(nullptr);
+    EXPECT_EQ(dlg.BoundsRect(), Bounds(0, 0, 145, 22));
+    EXPECT_EQ(dlg.Button()->BoundsRect(), Bounds(145 - 17, 0, 17, 22));
+    EXPECT_EQ(dlg.Button()->Owner(), &dlg);
+    EXPECT_EQ(dlg.Button()->Parent(), &dlg);
+}
+
 TEST_F(LookupDlg, ButtonWidthMovesArrowAndTextAreaAtOnce) {
     dlg->SetButtonWidth(30);
     EXPECT_EQ(dlg->Button()->BoundsRect(), Bounds(91, 0, 30, 22));
@@ -66,6 +74,12 @@ TEST_F(LookupDlg, ButtonWidthMovesArrowAndTextAreaAtOnce) {
     dlg->SetButtonWidth(8);
     EXPECT_EQ(dlg->Button()->BoundsRect(), Bounds(113, 0, 8, 22));
     EXPECT_EQ(Pixel(95, 5), kYellow);
+
+    dlg->SetButtonWidth(-5);
+    EXPECT_EQ(dlg->ButtonWidth(), 0) << "a control is never narrower than nothing";
+    dlg->SetButtonWidth(500);
+    EXPECT_EQ(dlg->Button()->Left(), 121 - 500) << "wider than the control: no text area is left";
+    Application().ProcessMessages();
 }
 
 TEST_F(LookupDlg, MinimumHeightFollowsTheFont) {
