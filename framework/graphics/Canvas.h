@@ -12,6 +12,7 @@
 namespace fw {
 
 class TPaintDevice;
+class TBitmap;
 struct TTextMetric;
 
 // DrawFrameControl: the kind of part and its state.
@@ -61,6 +62,9 @@ public:
     void TextOut(int x, int y, const std::string& text);
     // Fills `r` with the brush, then draws the text at (x, y) clipped to `r`.
     void TextRect(const TRect& r, int x, int y, const std::string& text);
+    // The bitmap with its top-left corner at (x, y); when `transparent`, the
+    // pixels of its transparent colour are left as they were.
+    void Draw(int x, int y, const TBitmap& bitmap, bool transparent = false);
     // A dotted focus frame; on the pixel devices a frame in the text colour.
     void DrawFocusRect(const TRect& r);
     // A part of a standard control: for DFC_SCROLL with DFCS_SCROLLCOMBOBOX,
