@@ -4,7 +4,6 @@
 #include "framework/controls/Application.h"
 #include "framework/controls/Form.h"
 #include "framework/controls/SpeedButton.h"
-#include "framework/graphics/BitmapDrawing.h"
 
 using namespace fw;
 
@@ -26,7 +25,7 @@ struct ButtonForm : ::testing::Test {
     std::uint32_t GlyphPixel(int x, int y, int shift = 0) const {
         return button->Pixel(10 + x + shift, 10 + y + shift);
     }
-    static std::uint32_t Rgb(std::uint32_t bitmapPixel) { return ColorToRGB(BitmapPixelColor(bitmapPixel)); }
+    static std::uint32_t Rgb(std::uint32_t bitmapPixel) { return ColorToRGB(RGBToColor(bitmapPixel)); }
 };
 
 } // namespace
