@@ -119,6 +119,14 @@ TEST_F(LookupCombo, ClickingOpensTheListAndAClickedRowIsChosen) {
     Application().Click(*combo->List(), 20, 1 + 2 * 13 + 5);
     EXPECT_FALSE(combo->ListVisible());
     EXPECT_EQ(CityId(), 5);
+    auto* next = new TDBLookupComboBox(form);
+    next->SetParent(form);
+    next->SetTop(200);
+    combo->OnEnter = [&](TObject*) { next->SetFocus(); };
+    next->SetFocus();
+    Application().Click(*combo, 20, 5);
+    EXPECT_EQ(form->FocusedControl(), next);
+    EXPECT_FALSE(combo->ListVisible()) << "a click whose focus went elsewhere opens nothing";
 }
 
 TEST_F(LookupCombo, AnEmptyKeyShowsTheListFromTheTopWithNothingSelected) {
