@@ -17,8 +17,9 @@ void TnvDBLookupDlg::Publish(fw::TPublisher<TnvDBLookupDlg>& p) {
 
 void RegisterLookupDlgClasses() { fw::RegisterClasses<TnvDBLookupDlg>(); }
 
-// The button keeps the framework's default place until the first resize
-// runs AlteraBotao.
+// A windowed control hears its first resize when its window is made, before
+// it is ever seen; this framework makes no window, so the constructor places
+// the button itself and a new control never shows it over the text.
 TnvDBLookupDlg::TnvDBLookupDlg(fw::TComponent* owner) : fw::TDBLookupComboBox(owner) {
     arrowWidth_ = fw::Platform().SystemMetric(fw::SM_CXVSCROLL);
     button_ = new fw::TSpeedButton(this);
@@ -29,6 +30,7 @@ TnvDBLookupDlg::TnvDBLookupDlg(fw::TComponent* owner) : fw::TDBLookupComboBox(ow
     button_->OnClick = [this](fw::TObject* sender) { ButtonClick(sender); };
     button_->SetNumGlyphs(4);
     LoadBtnCadastro(*button_->Glyph());
+    AlteraBotao();
 }
 
 // The inherited destruction frees the button as an owned component; from

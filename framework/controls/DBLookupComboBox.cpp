@@ -268,15 +268,26 @@ void TDBLookupComboBox::KeyPress(char& key) {
     TCustomControl::KeyPress(key);
 }
 
+// Only a combo that has the focus drops down: a click whose focus an OnEnter
+// handler sent elsewhere opens nothing.
 void TDBLookupComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
     if (button != mbLeft) return;
+    if (!Focused() && CanFocus()) SetFocus();
+    if (!Focused()) return;
     if (listVisible_) CloseUp(false);
     else DropDown();
 }
 
+// The face is painted selected only while focused.
+void TDBLookupComboBox::DoEnter() {
+    Invalidate();
+    TCustomControl::DoEnter();
+}
+
 void TDBLookupComboBox::DoExit() {
     CloseUp(false);
+    Invalidate();
     TCustomControl::DoExit();
 }
 

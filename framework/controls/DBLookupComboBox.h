@@ -105,6 +105,7 @@ protected:
     void KeyPress(char& key) override;
     // A click on the face drops the list down, or closes it.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DoEnter() override;
     void DoExit() override;
     // The height follows the font, as an edit's does.
     void CMFontChanged() override;

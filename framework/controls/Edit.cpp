@@ -257,8 +257,8 @@ void TCustomEdit::Paint() {
         if (focused && selLength_ > 0) PaintSelection(r, rows[i], x, y);
     }
     if (focused && selLength_ == 0) {
-        const TTextRow& row = rows[RowOf(rows, selStart_)];
-        int index = int(&row - rows.data());
+        int index = RowOf(rows, selStart_);
+        const TTextRow& row = rows[index];
         int x = r.Left + 1 + TextWidthOf(text.substr(row.Start, selStart_ - row.Start));
         int y = r.Top + 1 + index * lineHeight;
         c->Brush().Color = Font()->Color();

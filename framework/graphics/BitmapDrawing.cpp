@@ -6,10 +6,6 @@
 
 namespace fw {
 
-TColor BitmapPixelColor(std::uint32_t rgb) {
-    return TColor(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-}
-
 namespace {
 // Calls `colorOf(pixel)` for every pixel of `source` that is drawn and fills
 // it on the canvas's device.
@@ -31,7 +27,7 @@ void EachPixel(TCanvas& canvas, int x, int y, const TBitmap& bitmap, const TRect
 } // namespace
 
 void DrawBitmap(TCanvas& canvas, int x, int y, const TBitmap& bitmap, const TRect& source, bool transparent) {
-    EachPixel(canvas, x, y, bitmap, source, transparent, BitmapPixelColor);
+    EachPixel(canvas, x, y, bitmap, source, transparent, RGBToColor);
 }
 
 void DrawBitmapShape(TCanvas& canvas, int x, int y, const TBitmap& bitmap, const TRect& source, TColor color) {

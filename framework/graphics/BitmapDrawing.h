@@ -1,7 +1,6 @@
 #pragma once
-// Drawing bitmaps onto a canvas: glyphs of buttons, pictures.
-#include <cstdint>
-
+// Drawing bitmaps, or parts of them, onto a canvas: glyphs of buttons,
+// pictures.
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Types.h"
 
@@ -18,8 +17,5 @@ void DrawBitmap(TCanvas& canvas, int x, int y, const TBitmap& bitmap, const TRec
 // The shape of that part: every pixel that is not of the transparent colour
 // drawn in `color`, as a greyed glyph is drawn.
 void DrawBitmapShape(TCanvas& canvas, int x, int y, const TBitmap& bitmap, const TRect& source, TColor color);
-
-// A bitmap's pixel ($00RRGGBB) as a colour ($00BBGGRR).
-TColor BitmapPixelColor(std::uint32_t rgb);
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/graphics/Canvas.h"
 
 #include "framework/graphics/Bitmap.h"
+#include "framework/graphics/BitmapDrawing.h"
 #include "framework/graphics/Frame3D.h"
 #include "framework/platform/Platform.h"
 
@@ -56,14 +57,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap, bool transparent) {
-    if (!device_) return;
-    std::uint32_t clear = bitmap.TransparentColor();
-    for (int row = 0; row < bitmap.Height(); ++row)
-        for (int col = 0; col < bitmap.Width(); ++col) {
-            std::uint32_t rgb = bitmap.Pixel(col, row);
-            if (transparent && rgb == clear) continue;
-            device_->FillRect(Bounds(x + col, y + row, 1, 1), ColorToRGB(RGBToColor(rgb)));
-        }
+    DrawBitmap(*this, x, y, bitmap, Rect(0, 0, bitmap.Width(), bitmap.Height()), transparent);
 }
 
 void TCanvas::DrawFocusRect(const TRect& r) {
