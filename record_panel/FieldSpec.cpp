@@ -121,7 +121,7 @@ TFieldSpec* TFieldSpecs::Add(const std::string& fieldName, const std::string& fi
 
 int TFieldSpecs::IndexOf(const std::string& fieldName) const {
     for (int i = 0; i < Count(); ++i)
-        if (fw::AnsiCompareText(GetSpec(i)->FieldName(), fieldName) == 0) return i;
+        if (fw::SameText(GetSpec(i)->FieldName(), fieldName)) return i;
     return -1;
 }
 

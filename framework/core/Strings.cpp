@@ -112,7 +112,7 @@ void TStrings::Exchange(int a, int b) {
 
 int TStrings::IndexOf(const std::string& s) const {
     for (int i = 0; i < Count(); ++i)
-        if (AnsiCompareText(items_[i].text, s) == 0) return i;
+        if (SameText(items_[i].text, s)) return i;
     return -1;
 }
 

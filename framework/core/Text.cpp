@@ -45,6 +45,15 @@ template <class Fold>
 int Compare(std::string_view a, std::string_view b, Fold fold) {
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
+        unsigned char ca = a[i], cb = b[j];
+        // Plain ASCII, the common case, needs no decoding.
+        if (ca < 0x80 && cb < 0x80) {
+            char32_t x = FoldAscii(ca), y = FoldAscii(cb);
+            if (x != y) return x < y ? -1 : 1;
+            ++i;
+            ++j;
+            continue;
+        }
         char32_t x = fold(NextCodePoint(a, i));
         char32_t y = fold(NextCodePoint(b, j));
         if (x != y) return x < y ? -1 : 1;
@@ -58,7 +67,9 @@ int Compare(std::string_view a, std::string_view b, Fold fold) {
 
 int CompareText(std::string_view a, std::string_view b) { return Compare(a, b, FoldAscii); }
 int AnsiCompareText(std::string_view a, std::string_view b) { return Compare(a, b, FoldAnsi); }
-bool SameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
+// Every letter folds to one of the same encoded length, so texts of
+// different lengths never match.
+bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && AnsiCompareText(a, b) == 0; }
 
 bool TryStrToInt(std::string_view s, int& value) {
     std::size_t b = 0, e = s.size();

@@ -53,7 +53,7 @@ TFieldDef* TFieldDefs::Add(const std::string& name, TFieldType type, int size, b
 
 int TFieldDefs::IndexOf(const std::string& name) const {
     for (int i = 0; i < Count(); ++i)
-        if (AnsiCompareText(Items(i)->Name(), name) == 0) return i;
+        if (SameText(Items(i)->Name(), name)) return i;
     return -1;
 }
 

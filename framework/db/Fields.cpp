@@ -15,7 +15,7 @@ TField* TFields::Fields(int index) const {
 
 TField* TFields::FindField(const std::string& name) const {
     for (TField* f : fields_)
-        if (AnsiCompareText(f->FieldName(), name) == 0) return f;
+        if (SameText(f->FieldName(), name)) return f;
     return nullptr;
 }
 
