@@ -195,9 +195,14 @@ int TDataSet::RecordCount() const {
     return const_cast<TDataSet*>(this)->InternalRecordCount();
 }
 
+std::vector<std::string> TDataSet::FieldNames(const std::string& names) const {
+    if (FindField(names)) return {names};
+    return SplitFieldNames(names);
+}
+
 TLocateKey TDataSet::MakeLocateKey(const std::string& keyFields, const std::vector<TVariant>& keyValues,
                                    TLocateOptions options) const {
-    std::vector<std::string> names = SplitFieldNames(keyFields);
+    std::vector<std::string> names = FieldNames(keyFields);
     if (names.size() != keyValues.size())
         throw EDatabaseError("Search on " + std::to_string(names.size()) + " fields with " +
                              std::to_string(keyValues.size()) + " values");
@@ -233,7 +238,7 @@ bool TDataSet::LookupValues(const std::string& keyFields, const std::vector<TVar
     TRecordBuffer row;
     if (!const_cast<TDataSet*>(this)->InternalLocate(key, false, row)) return false;
     results.clear();
-    for (const std::string& name : SplitFieldNames(resultFields)) {
+    for (const std::string& name : FieldNames(resultFields)) {
         TField* field = FieldByName(name);
         results.push_back(field->FieldNo() > 0 ? row[field->FieldNo() - 1] : TVariant());
     }
