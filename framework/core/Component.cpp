@@ -43,13 +43,17 @@ TComponent::~TComponent() {
         back.erase(std::remove(back.begin(), back.end(), this), back.end());
         other->Notification(this, opRemove);
     }
+    DestroyComponents();
+    if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         TComponent* c = components_.back();
         components_.pop_back();
         c->owner_ = nullptr;
         delete c;
     }
-    if (owner_) owner_->RemoveComponent(this);
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -83,9 +87,13 @@ void TComponent::SetDesigning(bool designing) {
     for (TComponent* c : components_) c->SetDesigning(designing);
 }
 
-void TComponent::SetLoading(bool loading) {
-    if (loading) state_ += csLoading;
-    else state_ -= csLoading;
+void TComponent::SetLoading(bool loading) { SetStateFlag(csLoading, loading); }
+void TComponent::SetReading(bool reading) { SetStateFlag(csReading, reading); }
+void TComponent::SetWriting(bool writing) { SetStateFlag(csWriting, writing); }
+
+void TComponent::SetStateFlag(TComponentStateFlag flag, bool on) {
+    if (on) state_ += flag;
+    else state_ -= flag;
 }
 
 void TComponent::FreeNotification(TComponent* other) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/core/Persistent.h"
@@ -56,11 +57,21 @@ public:
     // Where the reader puts a component read inside this one's block.
     virtual void ReadChild(TComponent* child);
     void SetLoading(bool loading);
+    // Set by the form reader and the form writer while they work on this component.
+    void SetReading(bool reading);
+    void SetWriting(bool writing);
 
     // Handlers that a stored form names (`OnClick = btOkClick`) are found here.
     template <class... Args>
     void PublishMethod(const std::string& name, std::function<void(Args...)> fn) {
         methods_[name] = std::move(fn);
+    }
+    // The same for a lambda, with the handler's argument types given:
+    // PublishMethod<TObject*>("btOkClick", [this](TObject* s) { ... }).
+    template <class... Args, class F>
+        requires(sizeof...(Args) > 0 && std::is_invocable_v<F&, Args...>)
+    void PublishMethod(const std::string& name, F fn) {
+        methods_[name] = std::function<void(Args...)>(std::move(fn));
     }
     const std::any* FindMethod(const std::string& name) const;
 
@@ -71,9 +82,13 @@ protected:
     virtual void Notification(TComponent* component, TOperation operation);
     // Set first thing by destructors of classes whose destruction raises notifications.
     void Destroying() { state_ += csDestroying; }
+    // Deletes every owned component, last first; a destructor that must
+    // outlive its owned components' destruction calls it first.
+    void DestroyComponents();
 
 private:
     void NotifyOwned(TComponent* component, TOperation operation);
+    void SetStateFlag(TComponentStateFlag flag, bool on);
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;

@@ -4,6 +4,7 @@
 // write and a read.
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace fw {
 
@@ -18,6 +19,9 @@ struct TEvent {
 
     TEvent() = default;
     TEvent(Handler fn, std::string name = {}) : Fn(std::move(fn)), HandlerName(std::move(name)) {}
+    template <class F>
+        requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, TEvent>)
+    TEvent(F fn) : Fn(std::move(fn)) {}
 
     explicit operator bool() const { return bool(Fn); }
     void operator()(Args... args) const {

@@ -41,6 +41,10 @@ private:
 
 // The registry through which the form reader makes components by class name.
 void RegisterClass(const TClassInfo& info);
+template <class... C>
+void RegisterClasses() {
+    (RegisterClass(C::StaticClassInfo()), ...);
+}
 const TClassInfo* FindClass(std::string_view name);
 
 class TObject {

@@ -5,6 +5,7 @@
 // work from that one table.
 #include <any>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ struct TPropInfo {
     TPropKind Kind = TPropKind::Integer;
     const TIdentMap* Idents = nullptr;
     std::optional<long long> Default;                  // ordinal kinds only
+    // Integer: the values the property's type holds, so that the form reader
+    // refuses a number that the setter would truncate.
+    long long MinValue = std::numeric_limits<long long>::min();
+    long long MaxValue = std::numeric_limits<long long>::max();
     std::function<bool(const TPersistent&)> StoredIf;  // "stored only while"; empty = always
     const TClassInfo* RefClass = nullptr;              // Component: the class a reference must have
 
@@ -111,6 +116,10 @@ public:
         TPropInfo& p = Add(name, KindOf<T>(), idents);
         p.GetOrd = [get](const TPersistent& o) { return ToOrd((static_cast<const C&>(o).*get)()); };
         p.SetOrd = [set](TPersistent& o, long long v) { (static_cast<C&>(o).*set)(FromOrd<T>(v)); };
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            p.MinValue = std::numeric_limits<T>::min();
+            p.MaxValue = std::numeric_limits<T>::max();
+        }
         return TPropDecl(p);
     }
 

@@ -6,6 +6,7 @@
 
 #include "framework/core/Collection.h"
 #include "framework/core/Properties.h"
+#include "framework/graphics/Font.h"
 
 namespace fw {
 
@@ -14,14 +15,15 @@ class TColumn;
 class TColumnTitle : public TPersistent {
     FW_CLASS(TColumnTitle, TPersistent)
 public:
-    explicit TColumnTitle(const TColumn* column) : column_(column) {}
+    explicit TColumnTitle(const TColumn* column) : column_(column), font_(std::make_unique<TFont>()) {}
 
     // The column's field name until a caption is set.
     std::string Caption() const;
     void SetCaption(const std::string& caption) { caption_ = caption; }
     bool HasCaption() const { return !caption_.empty(); }
-    // TODO(Font): the title's Font (a TFont, copied on set) once
-    // framework/graphics/Font.h is in the tree.
+    TFont* Font() const { return font_.get(); }
+    // Copies the attributes of `font`; null is ignored.
+    void SetFont(const TFont* font);
 
     void Assign(const TPersistent* source) override;
 
@@ -30,6 +32,7 @@ public:
 private:
     const TColumn* column_;
     std::string caption_;
+    std::unique_ptr<TFont> font_;
 };
 
 class TColumn : public TCollectionItem {
@@ -41,8 +44,10 @@ public:
     std::string FieldName() const { return fieldName_; }
     void SetFieldName(const std::string& name) { fieldName_ = name; }
     TColumnTitle* Title() const { return title_.get(); }
-    // TODO(Font): the column's Font (a TFont, copied on set) once
-    // framework/graphics/Font.h is in the tree.
+    // The font of the column's cells.
+    TFont* Font() const { return font_.get(); }
+    // Copies the attributes of `font`; null is ignored.
+    void SetFont(const TFont* font);
 
     std::string DisplayName() const override { return fieldName_.empty() ? ClassName() : fieldName_; }
     void Assign(const TPersistent* source) override;
@@ -52,6 +57,7 @@ public:
 private:
     std::string fieldName_;
     std::unique_ptr<TColumnTitle> title_;
+    std::unique_ptr<TFont> font_;
 };
 
 class TDBGridColumns : public TCollection {

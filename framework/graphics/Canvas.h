@@ -1,0 +1,67 @@
+#pragma once
+// TCanvas: a font, a brush and a pen, and drawing onto the paint device that a
+// control lends it while it paints. Without a device, drawing does nothing and
+// measuring still works.
+#include <memory>
+#include <string>
+
+#include "framework/graphics/Color.h"
+#include "framework/graphics/Font.h"
+#include "framework/graphics/Types.h"
+
+namespace fw {
+
+class TPaintDevice;
+
+enum TBrushStyle { bsSolid, bsClear };
+
+class TBrush {
+public:
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class TPen {
+public:
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+class TCanvas {
+public:
+    TCanvas();
+    ~TCanvas();
+
+    TFont* Font() const { return font_.get(); }
+    void SetFont(const TFont* font) { font_->Assign(font); }
+    TBrush& Brush() { return brush_; }
+    TPen& Pen() { return pen_; }
+
+    void SetDevice(TPaintDevice* device) { device_ = device; }
+    TPaintDevice* Device() const { return device_; }
+
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    TSize TextExtent(const std::string& text) const;
+
+    void FillRect(const TRect& r);
+    void FrameRect(const TRect& r);
+    void Rectangle(const TRect& r);
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y);
+    void TextOut(int x, int y, const std::string& text);
+    // Fills `r` with the brush, then draws the text at (x, y) clipped to `r`.
+    void TextRect(const TRect& r, int x, int y, const std::string& text);
+    // A dotted focus frame; on the pixel devices a frame in the text colour.
+    void DrawFocusRect(const TRect& r);
+    std::uint32_t Pixel(int x, int y) const;
+
+private:
+    std::unique_ptr<TFont> font_;
+    TBrush brush_;
+    TPen pen_;
+    TPoint penPos_;
+    TPaintDevice* device_ = nullptr;
+};
+
+} // namespace fw
