@@ -87,20 +87,26 @@ void TDataSet::Loaded() {
     if (streamedActive_) SetActive(true);
 }
 
+// A failure anywhere after the engine opened (a persistent field that does
+// not fit, an unreadable first row) closes it again: the data set is then
+// exactly as before.
 void TDataSet::DoOpen() {
     InternalOpen();
+    defaultFields_ = fields_->Count() == 0;
     try {
-        defaultFields_ = fields_->Count() == 0;
         if (defaultFields_)
             for (int i = 0; i < fieldDefs_->Count(); ++i) fieldDefs_->Items(i)->CreateField(this)->SetDataSet(this);
         BindFields();
+        buffer_.assign(fieldDefs_->Count(), TVariant());
+        hasRecord_ = InternalMove(mvFirst, buffer_);
     } catch (...) {
+        for (TField* field : *fields_) field->fieldNo_ = 0;
         if (defaultFields_) DestroyFields();
+        buffer_.clear();
+        hasRecord_ = false;
         InternalClose();
         throw;
     }
-    buffer_.assign(fieldDefs_->Count(), TVariant());
-    hasRecord_ = InternalMove(mvFirst, buffer_);
     bof_ = true;
     eof_ = !hasRecord_;
     modified_ = false;
