@@ -271,8 +271,8 @@ TEST(SqliteOpen, DamagedOrMissingFilesRaiseAtOpen) {
     std::string bytes = file.Bytes();
     {
         std::fstream io(file.Path(), std::ios::in | std::ios::out | std::ios::binary);
-        io.seekp(4096 * 3);
-        io << std::string(bytes.size() - 4096 * 3, '\x7f');
+        io.seekp(4096 * 2); // every page after the schema and the table's root
+        io << std::string(bytes.size() - 4096 * 2, '\x7f');
     }
     try {
         data.Last();
@@ -281,6 +281,13 @@ TEST(SqliteOpen, DamagedOrMissingFilesRaiseAtOpen) {
         EXPECT_NE(std::string(e.what()).find("Cannot read table 't': database disk image is malformed"), std::string::npos)
             << e.what();
     }
+    // Opening on it fails the same way and leaves the data set closed.
+    TSqliteDataSet again(nullptr);
+    again.SetDatabaseName(file.Path());
+    again.SetTableName("t");
+    EXPECT_THROW(again.Open(), EDatabaseError);
+    EXPECT_FALSE(again.Active());
+    EXPECT_EQ(again.FieldCount(), 0);
 }
 
 } // namespace
