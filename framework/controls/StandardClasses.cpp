@@ -6,11 +6,12 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Field.h"
 #include "framework/db/MemDataSet.h"
+#include "framework/db/SqliteDataSet.h"
 
 namespace fw {
 
 void RegisterStandardClasses() {
-    RegisterClasses<TForm, TPanel, TLabel, TDataSource, TMemDataSet, TField>();
+    RegisterClasses<TForm, TPanel, TLabel, TDataSource, TMemDataSet, TSqliteDataSet, TField>();
 }
 
 } // namespace fw
