@@ -5,6 +5,7 @@
 #include "framework/controls/Control.h"
 #include "framework/controls/Form.h"
 #include "framework/core/ClassInfo.h"
+#include "framework/platform/Platform.h"
 
 namespace fw {
 
@@ -43,7 +44,11 @@ void TApplication::FormHidden(TCustomForm& form) {
 }
 
 void TApplication::Forget(TControl& control) {
-    if (auto* form = dynamic_cast<TCustomForm*>(&control)) FormHidden(*form);
+    if (auto* form = dynamic_cast<TCustomForm*>(&control)) {
+        FormHidden(*form);
+        released_.erase(std::remove(released_.begin(), released_.end(), form), released_.end());
+    }
+    drag_.Forget(control);
     invalid_.erase(std::remove(invalid_.begin(), invalid_.end(), &control), invalid_.end());
     std::replace(painting_.begin(), painting_.end(), &control, static_cast<TControl*>(nullptr));
 }
@@ -86,11 +91,16 @@ void TApplication::MouseDown(TControl& control, int x, int y, TMouseButton butto
     auto* win = dynamic_cast<TWinControl*>(&control);
     if (win && win->TabStop() && win->CanFocus() && !win->Focused()) win->SetFocus();
     control.MouseDown(button, shift, x, y);
+    if (button == mbLeft) drag_.Press(control, x, y);
 }
 
-void TApplication::MouseMove(TControl& control, int x, int y, TShiftState shift) { control.MouseMove(shift, x, y); }
+// While a drag is under way the moves and the release are the drag's.
+void TApplication::MouseMove(TControl& control, int x, int y, TShiftState shift) {
+    if (!drag_.Move(control, x, y)) control.MouseMove(shift, x, y);
+}
 
 void TApplication::MouseUp(TControl& control, int x, int y, TMouseButton button, TShiftState shift) {
+    if (button == mbLeft && drag_.Release(control, x, y)) return;
     control.MouseUp(button, shift, x, y);
 }
 
@@ -105,6 +115,51 @@ void TApplication::DoubleClick(TControl& control, int x, int y) {
     control.MouseDown(mbLeft, {ssDouble}, x, y);
     control.DblClick();
     control.MouseUp(mbLeft, {}, x, y);
+}
+
+void TApplication::CloseWindow(TCustomForm& form) { form.Close(); }
+
+// --- Message loop ---
+
+bool TApplication::HandleMessage() {
+    if (!posted_.empty() || !invalid_.empty()) {
+        ProcessMessages();
+        return true;
+    }
+    bool input = true;
+    try {
+        input = Platform().WaitForInput();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+    if (input) ProcessMessages();
+    return input;
+}
+
+void TApplication::Release(TCustomForm& form) {
+    if (!ReleasePending(form)) released_.push_back(&form);
+    Post([this] { DestroyReleased(); });
+}
+
+bool TApplication::ReleasePending(const TCustomForm& form) const {
+    return std::find(released_.begin(), released_.end(), &form) != released_.end();
+}
+
+// A form whose modal loop still runs stays listed; its loop releases it
+// again when it ends. Deleting one form may delete others (those it owns),
+// which strike themselves off the list as they go: hence the fresh start
+// after each deletion.
+void TApplication::DestroyReleased() {
+    for (std::size_t i = 0; i < released_.size();) {
+        TCustomForm* form = released_[i];
+        if (form->Modal()) {
+            ++i;
+            continue;
+        }
+        released_.erase(released_.begin() + std::ptrdiff_t(i));
+        delete form;
+        i = 0;
+    }
 }
 
 // A paint may invalidate again (a layout moves children): those requests are

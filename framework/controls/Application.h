@@ -10,6 +10,7 @@
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
 #include "framework/core/Exception.h"
+#include "framework/controls/DragDrop.h"
 #include "framework/controls/Input.h"
 
 namespace fw {
@@ -28,6 +29,15 @@ public:
     void ProcessMessages();
     // Runs `work` at the next ProcessMessages (a form's Release uses it).
     void Post(std::function<void()> work);
+    // One turn of a message loop: the posted work and paints when there are
+    // any; otherwise the platform's next input (an error it raises goes to
+    // HandleException) and what that input caused. False when nothing was
+    // pending and the platform has no input to give.
+    bool HandleMessage();
+    // Destroys `form` once the current event is over, at the next
+    // ProcessMessages; a form that is modal then goes when its loop ends.
+    void Release(TCustomForm& form);
+    bool ReleasePending(const TCustomForm& form) const;
 
     // Reports an error that reached the framework: OnException when assigned,
     // otherwise the message is kept in ErrorLog (and shown by a platform that
@@ -54,6 +64,10 @@ public:
     // focus, and a control with click events is clicked.
     void Click(TControl& control, int x = 1, int y = 1);
     void DoubleClick(TControl& control, int x = 1, int y = 1);
+    // The window's close box, or Alt+F4: the form is asked to close.
+    void CloseWindow(TCustomForm& form);
+    // The drag in progress, if any (DragDrop.h).
+    const TDragTracker& Drag() const { return drag_; }
 
     // Used by forms and controls.
     void FormShown(TCustomForm& form);
@@ -63,11 +77,15 @@ public:
     bool PaintPending(const TControl& control) const;
 
 private:
+    void DestroyReleased();
+
     std::vector<TControl*> invalid_;
     std::vector<TControl*> painting_;
     std::deque<std::function<void()>> posted_;
     std::vector<std::string> errorLog_;
     std::vector<TCustomForm*> shownForms_;
+    std::vector<TCustomForm*> released_;
+    TDragTracker drag_;
 };
 
 TApplication& Application();

@@ -7,6 +7,7 @@
 
 #include "framework/core/Component.h"
 #include "framework/core/Event.h"
+#include "framework/controls/DragDrop.h"
 #include "framework/controls/Input.h"
 #include "framework/graphics/Canvas.h"
 #include "framework/graphics/Font.h"
@@ -100,6 +101,8 @@ public:
     virtual void Invalidate();
     // Paints at once onto the control's paint device.
     void Repaint();
+    // The same: the control shows its current state at once.
+    void Refresh() { Repaint(); }
     TPaintDevice* PaintDevice() const { return device_.get(); }
     // The pixel at client coordinates (x, y) of the last paint.
     std::uint32_t Pixel(int x, int y) const;
@@ -115,8 +118,19 @@ public:
     // The child (or this control) at client point (x, y), visible ones only.
     virtual TControl* ControlAtPos(int x, int y);
 
+    // --- Dragging (DragDrop.h) ---
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode mode);
+    // Asked while something dragged from `source` is over (x, y); sets
+    // `accept` when this control would take it there.
+    virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+    // Something dragged from `source` was dropped at (x, y).
+    virtual void DragDrop(TObject* source, int x, int y);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
     TNotifyEvent OnResize;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
@@ -161,6 +175,7 @@ private:
     std::string hint_;
     TCursor cursor_ = crDefault;
     int helpContext_ = 0;
+    TDragMode dragMode_ = dmManual;
     TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     std::unique_ptr<TFont> font_;
     bool parentFont_ = true;

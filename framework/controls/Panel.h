@@ -1,12 +1,12 @@
 #pragma once
 // TCustomPanel: a container with bevels and a border; TPanel publishes it.
 #include "framework/controls/CustomControl.h"
+#include "framework/core/Alignment.h"
 
 namespace fw {
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 enum TBorderStyle { bsNone, bsSingle };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 const TIdentMap& PanelBevelIdents();
 const TIdentMap& BorderStyleIdents();

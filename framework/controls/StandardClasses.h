@@ -3,8 +3,8 @@
 namespace fw {
 
 // Registers the framework's own component classes (forms, panels, labels,
-// data sources, data sets, fields) so that stored forms can name them.
-// Calling it again does no harm.
+// buttons, list boxes, data sources, data sets, fields) so that stored forms
+// can name them. Calling it again does no harm.
 void RegisterStandardClasses();
 
 } // namespace fw

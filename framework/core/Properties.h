@@ -189,6 +189,11 @@ public:
         return TPropDecl(p);
     }
 
+    // The property declared last, so that a class can give a property that a
+    // shared helper declared its own stored default:
+    //     PublishControlProperty(p, "TabStop"); p.Last().Default(true);
+    TPropDecl Last() { return TPropDecl(props_.back()); }
+
 private:
     TPropInfo& Add(const char* name, TPropKind kind, const TIdentMap* idents = nullptr) {
         TPropInfo p;

@@ -103,6 +103,14 @@ int TField::DisplayWidth() const {
     }
 }
 
+TAlignment TField::Alignment() const {
+    if (hasAlignment_) return alignment_;
+    switch (FamilyOf(dataType_)) {
+    case TValueFamily::Integer: case TValueFamily::Float: return taRightJustify;
+    default: return taLeftJustify;
+    }
+}
+
 void TField::SetDataSet(TDataSet* dataSet) {
     if (dataSet == dataSet_) return;
     CheckClosed(dataSet_);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/Alignment.h"
 #include "framework/core/Component.h"
 #include "framework/db/FieldType.h"
 #include "framework/db/Variant.h"
@@ -40,6 +41,10 @@ public:
     // for the other types.
     int Size() const { return size_; }
     void SetSize(int size);
+    // How controls place the value: numbers to the right, the rest to the
+    // left, until set.
+    TAlignment Alignment() const;
+    void SetAlignment(TAlignment alignment) { alignment_ = alignment; hasAlignment_ = true; }
     int Precision() const { return precision_; }
     void SetPrecision(int precision) { precision_ = precision; }
     TFieldKind FieldKind() const { return fieldKind_; }
@@ -122,6 +127,8 @@ private:
     TFieldType dataType_ = ftUnknown;
     int size_ = 0;
     int precision_ = 0;
+    TAlignment alignment_ = taLeftJustify;
+    bool hasAlignment_ = false;
     TFieldKind fieldKind_ = fkData;
     bool visible_ = true;
     bool readOnly_ = false;

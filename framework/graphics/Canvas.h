@@ -12,6 +12,14 @@
 namespace fw {
 
 class TPaintDevice;
+class TBitmap;
+struct TTextMetric;
+
+// DrawFrameControl: the kind of part and its state.
+constexpr unsigned DFC_SCROLL = 3;          // a scroll-bar part
+constexpr unsigned DFCS_SCROLLCOMBOBOX = 5; // the drop-down arrow of a combo box
+constexpr unsigned DFCS_INACTIVE = 0x100;   // greyed
+constexpr unsigned DFCS_PUSHED = 0x200;     // pressed in
 
 enum TBrushStyle { bsSolid, bsClear };
 
@@ -43,6 +51,8 @@ public:
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     TSize TextExtent(const std::string& text) const;
+    // The metrics of the canvas's font.
+    TTextMetric TextMetrics() const;
 
     void FillRect(const TRect& r);
     void FrameRect(const TRect& r);
@@ -52,8 +62,16 @@ public:
     void TextOut(int x, int y, const std::string& text);
     // Fills `r` with the brush, then draws the text at (x, y) clipped to `r`.
     void TextRect(const TRect& r, int x, int y, const std::string& text);
+    // The bitmap with its top-left corner at (x, y); when `transparent`, the
+    // pixels of its transparent colour are left as they were.
+    void Draw(int x, int y, const TBitmap& bitmap, bool transparent = false);
     // A dotted focus frame; on the pixel devices a frame in the text colour.
     void DrawFocusRect(const TRect& r);
+    // A part of a standard control: for DFC_SCROLL with DFCS_SCROLLCOMBOBOX,
+    // a raised button face filling `r` with a down-arrow in its middle, the
+    // arrow grey when DFCS_INACTIVE is in `state`, the face sunk with
+    // DFCS_PUSHED. Other types and states draw the plain face.
+    void DrawFrameControl(const TRect& r, unsigned type, unsigned state);
     std::uint32_t Pixel(int x, int y) const;
 
 private:

@@ -13,6 +13,7 @@ const TIdentMap& ColorIdents() {
         {"clScrollBar", clScrollBar}, {"clBackground", clBackground},
         {"clActiveCaption", clActiveCaption}, {"clWindow", clWindow},
         {"clWindowFrame", clWindowFrame}, {"clWindowText", clWindowText},
+        {"clCaptionText", clCaptionText}, {"clAppWorkSpace", clAppWorkSpace},
         {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
         {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow}, {"clGrayText", clGrayText},
         {"clBtnText", clBtnText}, {"clBtnHighlight", clBtnHighlight},

@@ -18,6 +18,7 @@ constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, cl
 constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
                  clActiveCaption = SystemColor(2), clWindow = SystemColor(5),
                  clWindowFrame = SystemColor(6), clWindowText = SystemColor(8),
+                 clCaptionText = SystemColor(9), clAppWorkSpace = SystemColor(12),
                  clHighlight = SystemColor(13), clHighlightText = SystemColor(14),
                  clBtnFace = SystemColor(15), clBtnShadow = SystemColor(16),
                  clGrayText = SystemColor(17), clBtnText = SystemColor(18),
@@ -30,5 +31,9 @@ const TIdentMap& ColorIdents();
 
 // The RGB value of a colour; system colours resolve through the platform.
 std::uint32_t ColorToRGB(TColor color);
+// The colour of a bitmap's pixel ($00RRGGBB).
+constexpr TColor RGBToColor(std::uint32_t rgb) {
+    return TColor(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
 
 } // namespace fw

@@ -26,7 +26,9 @@ struct TTextMetric {
 };
 
 enum TSystemMetric { SM_CXVSCROLL, SM_CYHSCROLL, SM_CXBORDER, SM_CYBORDER, SM_CXEDGE, SM_CYEDGE,
-                     SM_CXSCREEN, SM_CYSCREEN };
+                     SM_CXSCREEN, SM_CYSCREEN,
+                     // A sizeable window's frame on each side, and its caption bar.
+                     SM_CXFRAME, SM_CYFRAME, SM_CYCAPTION };
 
 // A surface one control paints on, in its own client coordinates.
 class TPaintDevice {
@@ -52,6 +54,11 @@ public:
     virtual TFontDesc SystemFont() = 0;
     virtual std::uint32_t SystemColorRGB(int index) = 0;
     virtual std::unique_ptr<TPaintDevice> CreatePaintDevice(TSize size) = 0;
+
+    // Waits until a person gives input (a key, a click, a drag, closing a
+    // window) and delivers it to the framework. False when no input can ever
+    // arrive, so that a message loop waiting for it would wait for ever.
+    virtual bool WaitForInput() { return false; }
 
     // Mirroring of control state; the headless platform keeps no windows.
     virtual void ControlChanged(TControl& control) { (void)control; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/platform/headless/HeadlessScript.h"
 #include "framework/platform/headless/PixelDevice.h"
 
 namespace fw {
@@ -56,6 +57,8 @@ int THeadlessPlatform::SystemMetric(TSystemMetric metric) {
         case SM_CXEDGE: case SM_CYEDGE: return 2;
         case SM_CXSCREEN: return 1024;
         case SM_CYSCREEN: return 768;
+        case SM_CXFRAME: case SM_CYFRAME: return 4;
+        case SM_CYCAPTION: return 19;
     }
     return 0;
 }
@@ -72,10 +75,14 @@ std::uint32_t THeadlessPlatform::SystemColorRGB(int index) {
         case 15: case 22: return 0xC0C0C0; // button face, 3D light
         case 16: case 17: return 0x808080;
         case 21: return 0x404040;
+        case 9: return 0xFFFFFF;           // caption text
+        case 12: return 0x808080;          // application workspace
         case 24: return 0xE1FFFF;
         default: return 0xC0C0C0;
     }
 }
+
+bool THeadlessPlatform::WaitForInput() { return HeadlessScript().RunNext(); }
 
 std::unique_ptr<TPaintDevice> THeadlessPlatform::CreatePaintDevice(TSize size) {
     return std::make_unique<TPixelDevice>(size);

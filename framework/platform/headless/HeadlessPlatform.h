@@ -5,6 +5,11 @@
 // fonts scale with the height: a character is round(6 * h / 11) wide and the
 // text round(13 * h / 11) high for a character height h, bold adds one pixel
 // to every character. The system font's text height is 16.
+//
+// A sizeable window has a frame of 4 pixels on each side and a caption bar
+// of 19 above its client area: a form 177 x 266 has a client area of
+// 169 x 239. Input comes from the headless script (HeadlessScript.h): a
+// message loop that waits for input runs its next action.
 #include "framework/platform/Platform.h"
 
 namespace fw {
@@ -17,6 +22,7 @@ public:
     TFontDesc SystemFont() override;
     std::uint32_t SystemColorRGB(int index) override;
     std::unique_ptr<TPaintDevice> CreatePaintDevice(TSize size) override;
+    bool WaitForInput() override;
 
     static int CharWidth(const TFontDesc& font);
 };
