@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "bench/common/BigTable.h"
+#include "framework/controls/Application.h"
+#include "framework/controls/DBEdit.h"
+#include "framework/controls/DBMemo.h"
+#include "framework/controls/Form.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Field.h"
-#include "framework/db/FieldDataLink.h"
 #include "framework/db/SqliteDataSet.h"
 #ifdef NV_BENCH_QT
 #include "bench/qt/QtSqlSteps.h"
@@ -34,24 +37,36 @@ std::unique_ptr<TSqliteDataSet> OpenBig() {
     return data;
 }
 
-// Twelve data-aware edit boxes as the record panel binds them, without the
-// painting: each shows its field's display text whenever the record changes.
+// A shown form with one data-aware editor per field, as the record panel
+// binds them: an edit box per column, a memo for the long text.
 struct BoundEditors {
-    TDataSource source{nullptr};
-    std::vector<std::unique_ptr<TFieldDataLink>> links;
-    std::vector<std::string> texts;
+    TForm* form = new TForm(&Application());
+    TDataSource* source = new TDataSource(form);
 
-    explicit BoundEditors(TDataSet* data) : texts(data->FieldCount()) {
-        source.SetDataSet(data);
-        for (int i = 0; i < data->FieldCount(); ++i) {
-            auto link = std::make_unique<TFieldDataLink>();
-            TFieldDataLink* l = link.get();
-            l->OnDataChange = TNotifyEvent([this, l, i](TObject*) { texts[i] = l->Field() ? l->Field()->DisplayText() : ""; });
-            l->SetFieldName(data->Fields()->Fields(i)->FieldName());
-            l->SetDataSource(&source);
-            links.push_back(std::move(link));
+    explicit BoundEditors(TDataSet* data) {
+        source->SetDataSet(data);
+        int top = 0;
+        for (int i = 0; i < data->FieldCount(); ++i, top += 24) {
+            TField* field = data->Fields()->Fields(i);
+            TCustomEdit* box = nullptr;
+            if (field->DataType() == ftMemo) {
+                auto* memo = new TDBMemo(form);
+                memo->SetDataSource(source);
+                memo->SetDataField(field->FieldName());
+                box = memo;
+            } else {
+                auto* edit = new TDBEdit(form);
+                edit->SetDataSource(source);
+                edit->SetDataField(field->FieldName());
+                box = edit;
+            }
+            box->SetParent(form);
+            box->SetTop(top);
         }
+        form->Show();
+        Application().ProcessMessages();
     }
+    ~BoundEditors() { delete form; }
 };
 
 // Runs `step` (which returns the seconds it measured) once per iteration;
@@ -102,16 +117,24 @@ void FwLast(benchmark::State& state) {
     });
 }
 
-void FwNextWithEditors(benchmark::State& state) {
+// With `paint`, each Next is followed by the message pump, so that the
+// editors also repaint as a person would see them.
+void NextWithEditors(benchmark::State& state, bool paint) {
     auto data = OpenBig();
     BoundEditors editors(data.get());
     double total = Timed(state, [&] {
         auto start = Clock::now();
-        for (int i = 0; i < 1000; ++i) data->Next();
+        for (int i = 0; i < 1000; ++i) {
+            data->Next();
+            if (paint) Application().ProcessMessages();
+        }
         return Since(start);
     });
     state.counters["us_per_next"] = total / double(state.iterations()) / 1000 * 1e6;
 }
+
+void FwNextWithEditors(benchmark::State& state) { NextWithEditors(state, false); }
+void FwNextWithEditorsPainted(benchmark::State& state) { NextWithEditors(state, true); }
 
 void FwMoveBy(benchmark::State& state) {
     auto data = OpenBig();
@@ -202,6 +225,7 @@ void FloorScan(benchmark::State& state) {
     add("fw/First", FwFirst, 50);
     add("fw/Last", FwLast, 50);
     add("fw/1000xNext_12_editors", FwNextWithEditors, 20);
+    add("fw/1000xNext_12_editors_painted", FwNextWithEditorsPainted, 5);
     add("fw/MoveBy_10000", FwMoveBy, 40);
     add("fw/Locate_key", FwLocate, 1000);
     add("fw/LookupDropDown_1M", FwLookupDropDown, 200);
