@@ -13,10 +13,12 @@
 #include "bench/common/BigTable.h"
 #include "framework/controls/Application.h"
 #include "framework/controls/DBEdit.h"
+#include "framework/controls/DBLookupComboBox.h"
 #include "framework/controls/DBMemo.h"
 #include "framework/controls/Form.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Field.h"
+#include "framework/db/MemDataSet.h"
 #include "framework/db/SqliteDataSet.h"
 #ifdef NV_BENCH_QT
 #include "bench/qt/QtSqlSteps.h"
@@ -171,21 +173,40 @@ void FwScan(benchmark::State& state) {
     });
 }
 
-// What a lookup combo does to drop its list down: find the current key in
-// the lookup data set and read the rows the list shows.
+// A lookup combo whose list is the 1,000,000-row table, dropped down for
+// records of a small data set whose keys point all over that table.
 void FwLookupDropDown(benchmark::State& state) {
     auto lookup = OpenBig();
-    TField* name = lookup->FieldByName("name");
-    long long i = 0;
+    TForm* form = new TForm(&Application());
+    auto* orders = new TMemDataSet(form);
+    orders->FieldDefs()->Add("customer_id", ftInteger);
+    for (long long i = 1; i <= 1000; ++i) orders->AppendRow({(i * 104729) % bench::kRows + 1});
+    orders->Open();
+    auto* source = new TDataSource(form);
+    source->SetDataSet(orders);
+    auto* listSource = new TDataSource(form);
+    listSource->SetDataSet(lookup.get());
+    auto* combo = new TDBLookupComboBox(form);
+    combo->SetParent(form);
+    combo->SetDataSource(source);
+    combo->SetDataField("customer_id");
+    combo->SetListSource(listSource);
+    combo->SetKeyField("id");
+    combo->SetListField("name");
+    form->SetHeight(400);
+    form->Show();
+    Application().ProcessMessages();
     Timed(state, [&] {
-        long long key = (++i * 104729) % bench::kRows + 1;
+        orders->Next();
         auto start = Clock::now();
-        std::vector<std::string> shown;
-        lookup->Locate("id", key);
-        for (int row = 0; row < 8 && !lookup->Eof(); ++row, lookup->Next()) shown.push_back(name->DisplayText());
-        benchmark::DoNotOptimize(shown);
-        return Since(start);
+        combo->DropDown();
+        Application().ProcessMessages();
+        double t = Since(start);
+        if (!combo->ListVisible()) state.SkipWithError("the list did not drop down");
+        combo->CloseUp(false);
+        return t;
     });
+    delete form;
 }
 
 // --- The floor: SQLite alone ---
