@@ -1,5 +1,6 @@
 #include "record_panel/FieldSpec.h"
 
+#include "framework/controls/Label.h"
 #include "framework/core/ClassInfo.h"
 #include "framework/core/Text.h"
 #include "record_panel/nvFieldPane.h"

@@ -9,6 +9,8 @@
 #include "framework/graphics/Font.h"
 
 namespace fw {
+class TField;
+class TFieldDef;
 class TLabel;
 class TWinControl;
 class TDataSource;
@@ -67,6 +69,20 @@ public:
     // Binds the editor, if any, to `dataSource` (null unbinds it).
     void SetEditorDataSource(fw::TDataSource* dataSource);
 
+    // The constructions UpdateLayout chooses between; each ends by making
+    // the caption label.
+    void CreateLabel();
+    void CreateDBEditField();
+    void CreateNullField();
+    void CreateDBMemoField();
+    void CreateDBLookUpField();
+    void CreateDBLookUpDlgField();
+
+    // Key handlers of the editors: with the panel's WantReturns, Enter moves
+    // the focus on instead of reaching the editor.
+    void ControlKeyPress(fw::TObject* sender, char& key);
+    void ComboKeyPress(fw::TObject* sender, char& key);
+
     // The panel whose collection made this spec.
     TnvFieldPane* Panel() const { return panel_; }
 
@@ -74,6 +90,12 @@ public:
 
 private:
     friend class TFieldSpecs;
+    using TKeyHandler = void (TFieldSpec::*)(fw::TObject*, char&);
+    template <class E>
+    E* BuildEditor(int defaultMinWidth, const std::string& dataField, TKeyHandler keyHandler);
+    // The default width of the data set's field of this spec's name.
+    int FieldMinWidth() const;
+
     TnvFieldPane* panel_ = nullptr;
     std::string fieldName_;
     std::string fieldTitle_;
@@ -117,5 +139,9 @@ private:
     TnvFieldPane* ownerPanel_;
     bool layoutEnabled_ = true;
 };
+
+// A field's (or field definition's) default minimum width in characters.
+int GetFieldMinWidth(const fw::TField* field);
+int GetFieldMinWidth(const fw::TFieldDef* def);
 
 } // namespace nv

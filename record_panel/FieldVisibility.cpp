@@ -1,6 +1,8 @@
 // The record panel's fields shown and hidden with the data set, focus by
 // field name, and the dialog-button event.
+#include "framework/controls/DBLookupComboBox.h"
 #include "framework/controls/Label.h"
+#include "framework/core/FlagScope.h"
 #include "framework/db/DataSet.h"
 #include "framework/db/DataSource.h"
 #include "record_panel/nvFieldPane.h"
@@ -13,6 +15,7 @@ namespace nv {
 // and its data set open; otherwise FieldsHidden stays raised for a later call.
 void TnvFieldPane::EnableAllFields() {
     if (!fieldsHidden_ || !Enabled() || !dataLink_->Active()) return;
+    fw::TFlagScope focusing(focusingByName_);
     for (int i = 0; i < fieldSpecs_->Count(); ++i) {
         TFieldSpec* spec = fieldSpecs_->GetSpec(i);
         if (!spec->Created()) continue;
@@ -39,7 +42,11 @@ void TnvFieldPane::DisableAllFields() {
 
 // --- Focus by name ---
 
+// A field asked for by name gets the focus even when the focus comes from
+// outside the panel: entering the panel on the way does not send it to the
+// first field instead.
 void TnvFieldPane::SetFocus(const std::string& fieldName) {
+    fw::TFlagScope focusing(focusingByName_);
     int index = fieldSpecs_->IndexOf(fieldName);
     if (index >= 0) {
         activeSpec_ = fieldSpecs_->GetSpec(index);
@@ -56,7 +63,7 @@ void TnvFieldPane::SetActiveField(const std::string& fieldName) {
 
 // Focus coming into the panel from outside lands on the first field.
 void TnvFieldPane::DoEnter() {
-    if (fieldSpecs_ && fieldSpecs_->Count() > 0) SetFocus(fieldSpecs_->GetSpec(0)->FieldName());
+    if (!focusingByName_ && fieldSpecs_ && fieldSpecs_->Count() > 0) SetFocus(fieldSpecs_->GetSpec(0)->FieldName());
     fw::TCustomPanel::DoEnter();
 }
 
@@ -64,17 +71,13 @@ void TnvFieldPane::DoEnter() {
 
 void TnvFieldPane::DlgButtonClick(fw::TObject* sender, fw::TField* field) { OnDlgButtonClick(sender, field); }
 
+// The sender is the dialog-button editor; its field is found through its
+// own data source, as bound when the fields were shown.
 void TnvFieldPane::LookupDlgClick(fw::TObject* sender) {
-    auto* editor = dynamic_cast<fw::TControl*>(sender);
+    auto* editor = dynamic_cast<fw::TDBLookupComboBox*>(sender);
     fw::TField* field = nullptr;
-    if (editor) {
-        // The editor names its field and its data source; see SetEditorDataSource.
-        TFieldSpec* spec = nullptr;
-        for (int i = 0; i < fieldSpecs_->Count() && !spec; ++i)
-            if (fieldSpecs_->GetSpec(i)->Editor() == editor) spec = fieldSpecs_->GetSpec(i);
-        fw::TDataSource* source = DataSource();
-        if (spec && source && source->DataSet()) field = source->DataSet()->FieldByName(spec->FieldName());
-    }
+    if (editor && editor->DataSource() && editor->DataSource()->DataSet())
+        field = editor->DataSource()->DataSet()->FieldByName(editor->DataField());
     DlgButtonClick(sender, field);
 }
 

@@ -6,6 +6,7 @@
 // so that a burst of notifications costs one reaction.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/controls/Panel.h"
 #include "framework/core/Event.h"
@@ -123,6 +124,20 @@ protected:
     void CMFontChanged() override;
 
 private:
+    // Where the layout pass puts one field.
+    struct TFieldPlace {
+        int left = 0, top = 0, width = 0;
+    };
+    // The row the layout pass is filling: its first spec, the left edge for
+    // its next field, and the width of the digit 9 of this pass.
+    struct TRowState {
+        int x;
+        int start;
+        int digit;
+    };
+    void JustifyRow(TRowState& row, int end);
+
+    std::vector<TFieldPlace> places_;
     std::unique_ptr<fw::TFont> labelFont_;
     std::unique_ptr<TFieldSpecs> fieldSpecs_;
     std::unique_ptr<TRecordDataLink> dataLink_;
@@ -132,6 +147,7 @@ private:
     bool persistentSpecs_ = false;
     bool wantReturns_ = false;
     bool fieldsHidden_ = false;
+    bool focusingByName_ = false;
     TFieldSpec* activeSpec_ = nullptr;
     std::string activeField_;
 };

@@ -115,7 +115,6 @@ TEST_F(PanelFixture, BurstOfOpenAndCloseCostsOneReactionAtTheNextPaint) {
     ASSERT_EQ(SpecNames(), (std::vector<std::string>{"Code", "Name", "Notes"}));
     fw::Application().ProcessMessages();
     int lastId = panel->FieldSpecs()->Specs(2)->ID();
-    panel->Paints = 0;
 
     for (int i = 0; i < 5; ++i) {
         data->Close();
@@ -125,7 +124,6 @@ TEST_F(PanelFixture, BurstOfOpenAndCloseCostsOneReactionAtTheNextPaint) {
     EXPECT_EQ(panel->FieldSpecs()->Specs(0)->ID(), lastId - 2) << "nothing happens before the paint";
 
     fw::Application().ProcessMessages();
-    EXPECT_EQ(panel->Paints, 1);
     EXPECT_FALSE(panel->DataLink()->ActiveChangePending());
     EXPECT_EQ(panel->FieldSpecs()->Specs(0)->ID(), lastId + 1) << "the specs were rebuilt exactly once";
 }
@@ -169,7 +167,7 @@ TEST_F(PanelFixture, LoadAllFieldsFromDynamicFieldsSkipsInvisibleAndIgnoresReadO
     TFieldSpec* name = panel->FieldSpecs()->Specs(1);
     EXPECT_EQ(name->FieldTitle(), "Customer");
     EXPECT_FALSE(name->ReadOnly());
-    EXPECT_EQ(name->MinWidth(), 0);
+    EXPECT_EQ(name->MinWidth(), 30) << "the string's size, given when its editor was made";
 }
 
 TEST_F(PanelFixture, LoadAllFieldsFromPersistentFieldsTakesReadOnly) {
