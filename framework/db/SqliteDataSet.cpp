@@ -61,6 +61,12 @@ std::vector<std::string> TSqliteDataSet::TableNames() const {
     return fw::TableNames(db);
 }
 
+std::vector<TSqliteForeignKey> TSqliteDataSet::ForeignKeys() const {
+    if (db_) return fw::ForeignKeys(*db_, tableName_);
+    TSqliteConnection db(databaseName_, true, busyTimeout_);
+    return fw::ForeignKeys(db, tableName_);
+}
+
 // --- Opening ---
 
 std::vector<TFieldType> TSqliteDataSet::DefinedTypes() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/db/DataSet.h"
+#include "framework/db/SqliteSchema.h"
 
 namespace fw {
 
@@ -49,6 +50,8 @@ public:
     void ExecSQL(const std::string& sql);
     // The tables and views of DatabaseName.
     std::vector<std::string> TableNames() const;
+    // The single-column foreign keys of TableName.
+    std::vector<TSqliteForeignKey> ForeignKeys() const;
 
     static void Publish(TPublisher<TSqliteDataSet>& p);
 

@@ -117,6 +117,35 @@ TSqliteTable ReadTable(TSqliteConnection& db, const std::string& table) {
     return t;
 }
 
+// Keys over several columns are left out: a lookup field follows one.
+std::vector<TSqliteForeignKey> ForeignKeys(TSqliteConnection& db, const std::string& table) {
+    std::vector<TSqliteForeignKey> keys;
+    TSqliteQuery q = db.Query(
+        "SELECT \"from\", \"table\", \"to\" FROM pragma_foreign_key_list(?1) "
+        "WHERE id IN (SELECT id FROM pragma_foreign_key_list(?1) GROUP BY id HAVING count(*) = 1) ORDER BY seq, id");
+    q.Bind(1, table);
+    while (q.Step()) {
+        TSqliteForeignKey key{std::get<std::string>(q.Column(0)), std::get<std::string>(q.Column(1)), {}};
+        TVariant to = q.Column(2);
+        if (auto* name = std::get_if<std::string>(&to)) key.refColumn = *name;
+        keys.push_back(key);
+    }
+    for (TSqliteForeignKey& key : keys) {
+        if (!key.refColumn.empty()) continue;
+        TSqliteTable ref = ReadTable(db, key.refTable);
+        if (ref.primaryKey.size() == 1) key.refColumn = ref.columns[ref.primaryKey[0]].name;
+    }
+    std::erase_if(keys, [](const TSqliteForeignKey& k) { return k.refColumn.empty(); });
+    TSqliteTable t = ReadTable(db, table);
+    auto position = [&](const std::string& column) {
+        for (std::size_t i = 0; i < t.columns.size(); ++i)
+            if (t.columns[i].name == column) return i;
+        return t.columns.size();
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](auto& a, auto& b) { return position(a.column) < position(b.column); });
+    return keys;
+}
+
 void TSqliteTable::DefineFields(TFieldDefs& defs) const {
     defs.Clear();
     for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -62,6 +62,16 @@ struct TSqliteTable {
     void DefineFields(TFieldDefs& defs) const;
 };
 
+// One column of a table that refers to a row of another table.
+struct TSqliteForeignKey {
+    std::string column;
+    std::string refTable;
+    std::string refColumn; // the referenced table's primary key when the schema names none
+};
+
+// The single-column foreign keys of `table`, in column order.
+std::vector<TSqliteForeignKey> ForeignKeys(TSqliteConnection& db, const std::string& table);
+
 // Raises EDatabaseError naming the tables of the database when there is no
 // table or view of that name.
 TSqliteTable ReadTable(TSqliteConnection& db, const std::string& table);
