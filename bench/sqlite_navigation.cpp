@@ -12,14 +12,13 @@
 
 #include "bench/common/BigTable.h"
 #include "framework/controls/Application.h"
-#include "framework/controls/DBEdit.h"
 #include "framework/controls/DBLookupComboBox.h"
-#include "framework/controls/DBMemo.h"
 #include "framework/controls/Form.h"
 #include "framework/db/DataSource.h"
 #include "framework/db/Field.h"
 #include "framework/db/MemDataSet.h"
 #include "framework/db/SqliteDataSet.h"
+#include "record_panel/nvFieldPane.h"
 #ifdef NV_BENCH_QT
 #include "bench/qt/QtSqlSteps.h"
 #endif
@@ -39,36 +38,28 @@ std::unique_ptr<TSqliteDataSet> OpenBig() {
     return data;
 }
 
-// A shown form with one data-aware editor per field, as the record panel
-// binds them: an edit box per column, a memo for the long text.
+// A shown form with a record panel on the data set: one data-aware editor
+// per field (a memo for the long text), made by the panel's LoadAllFields.
 struct BoundEditors {
     TForm* form = new TForm(&Application());
     TDataSource* source = new TDataSource(form);
+    nv::TnvFieldPane* panel = new nv::TnvFieldPane(form);
 
     explicit BoundEditors(TDataSet* data) {
         source->SetDataSet(data);
-        int top = 0;
-        for (int i = 0; i < data->FieldCount(); ++i, top += 24) {
-            TField* field = data->Fields()->Fields(i);
-            TCustomEdit* box = nullptr;
-            if (field->DataType() == ftMemo) {
-                auto* memo = new TDBMemo(form);
-                memo->SetDataSource(source);
-                memo->SetDataField(field->FieldName());
-                box = memo;
-            } else {
-                auto* edit = new TDBEdit(form);
-                edit->SetDataSource(source);
-                edit->SetDataField(field->FieldName());
-                box = edit;
-            }
-            box->SetParent(form);
-            box->SetTop(top);
-        }
+        form->SetBounds(0, 0, 660, 480);
+        panel->SetParent(form);
+        panel->SetBounds(0, 0, 640, 440);
+        panel->SetDataSource(source);
         form->Show();
         Application().ProcessMessages();
     }
     ~BoundEditors() { delete form; }
+    int Editors() const {
+        int n = 0;
+        for (int i = 0; i < panel->FieldSpecs()->Count(); ++i) n += panel->FieldSpecs()->Specs(i)->Editor() != nullptr;
+        return n;
+    }
 };
 
 // Runs `step` (which returns the seconds it measured) once per iteration;
@@ -124,6 +115,7 @@ void FwLast(benchmark::State& state) {
 void NextWithEditors(benchmark::State& state, bool paint) {
     auto data = OpenBig();
     BoundEditors editors(data.get());
+    if (editors.Editors() != 12) state.SkipWithError("the panel has not twelve editors");
     double total = Timed(state, [&] {
         auto start = Clock::now();
         for (int i = 0; i < 1000; ++i) {
