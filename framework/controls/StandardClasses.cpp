@@ -14,11 +14,12 @@
 #include "framework/db/DataSource.h"
 #include "framework/db/Field.h"
 #include "framework/db/MemDataSet.h"
+#include "framework/db/SqliteDataSet.h"
 
 namespace fw {
 
 void RegisterStandardClasses() {
-    RegisterClasses<TForm, TPanel, TLabel, TButton, TBitBtn, TListBox, TDataSource, TMemDataSet, TField>();
+    RegisterClasses<TForm, TPanel, TLabel, TButton, TBitBtn, TListBox, TDataSource, TMemDataSet, TSqliteDataSet, TField>();
     RegisterClasses<TEdit, TMemo, TDBEdit, TDBMemo, TDBLookupComboBox, TSpeedButton>();
 }
 

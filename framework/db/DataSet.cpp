@@ -87,20 +87,26 @@ void TDataSet::Loaded() {
     if (streamedActive_) SetActive(true);
 }
 
+// A failure anywhere after the engine opened (a persistent field that does
+// not fit, an unreadable first row) closes it again: the data set is then
+// exactly as before.
 void TDataSet::DoOpen() {
     InternalOpen();
+    defaultFields_ = fields_->Count() == 0;
     try {
-        defaultFields_ = fields_->Count() == 0;
         if (defaultFields_)
             for (int i = 0; i < fieldDefs_->Count(); ++i) fieldDefs_->Items(i)->CreateField(this)->SetDataSet(this);
         BindFields();
+        buffer_.assign(fieldDefs_->Count(), TVariant());
+        hasRecord_ = InternalMove(mvFirst, buffer_);
     } catch (...) {
+        for (TField* field : *fields_) field->fieldNo_ = 0;
         if (defaultFields_) DestroyFields();
+        buffer_.clear();
+        hasRecord_ = false;
         InternalClose();
         throw;
     }
-    buffer_.assign(fieldDefs_->Count(), TVariant());
-    hasRecord_ = InternalMove(mvFirst, buffer_);
     bof_ = true;
     eof_ = !hasRecord_;
     modified_ = false;
@@ -195,9 +201,14 @@ int TDataSet::RecordCount() const {
     return const_cast<TDataSet*>(this)->InternalRecordCount();
 }
 
+std::vector<std::string> TDataSet::FieldNames(const std::string& names) const {
+    if (FindField(names)) return {names};
+    return SplitFieldNames(names);
+}
+
 TLocateKey TDataSet::MakeLocateKey(const std::string& keyFields, const std::vector<TVariant>& keyValues,
                                    TLocateOptions options) const {
-    std::vector<std::string> names = SplitFieldNames(keyFields);
+    std::vector<std::string> names = FieldNames(keyFields);
     if (names.size() != keyValues.size())
         throw EDatabaseError("Search on " + std::to_string(names.size()) + " fields with " +
                              std::to_string(keyValues.size()) + " values");
@@ -233,7 +244,7 @@ bool TDataSet::LookupValues(const std::string& keyFields, const std::vector<TVar
     TRecordBuffer row;
     if (!const_cast<TDataSet*>(this)->InternalLocate(key, false, row)) return false;
     results.clear();
-    for (const std::string& name : SplitFieldNames(resultFields)) {
+    for (const std::string& name : FieldNames(resultFields)) {
         TField* field = FieldByName(name);
         results.push_back(field->FieldNo() > 0 ? row[field->FieldNo() - 1] : TVariant());
     }

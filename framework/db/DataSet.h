@@ -62,6 +62,9 @@ public:
     TField* FindField(const std::string& name) const { return fields_->FindField(name); }
     // Raises EDatabaseError "Field 'X' not found".
     TField* FieldByName(const std::string& name) const;
+    // The names in a list separated by ';' ("Id;Name"), unless the whole
+    // text names one field (a column may have ';' in its name).
+    std::vector<std::string> FieldNames(const std::string& names) const;
     // True while the fields are the ones the data set made from its field
     // definitions when it opened; false with persistent fields.
     bool DefaultFields() const { return defaultFields_; }

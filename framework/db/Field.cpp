@@ -201,7 +201,7 @@ void TField::Validate(const TVariant& value) const {
 TVariant TField::LookupValue() const {
     if (!lookupDataSet_ || !lookupDataSet_->Active() || !dataSet_ || !dataSet_->Active()) return {};
     std::vector<TVariant> keys;
-    for (const std::string& name : SplitFieldNames(keyFields_)) {
+    for (const std::string& name : dataSet_->FieldNames(keyFields_)) {
         keys.push_back(dataSet_->FieldByName(name)->Value());
         if (VarIsNull(keys.back())) return {};
     }
@@ -211,7 +211,7 @@ TVariant TField::LookupValue() const {
 // Choosing a value of the lookup data set sets this data set's key fields to
 // that row's keys; null clears them.
 void TField::SetLookupValue(const TVariant& value) {
-    std::vector<std::string> keyNames = SplitFieldNames(keyFields_);
+    std::vector<std::string> keyNames = dataSet_->FieldNames(keyFields_);
     std::vector<TVariant> keys(keyNames.size());
     if (!VarIsNull(value)) {
         if (!lookupDataSet_ || !lookupDataSet_->Active())

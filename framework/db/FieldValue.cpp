@@ -72,7 +72,7 @@ bool ReadDate(std::string_view s, std::size_t& i, std::string& out) {
     if (!Digits(s, i, 4, y) || !Expect(s, i, '-') || !Digits(s, i, 2, m) || !Expect(s, i, '-') || !Digits(s, i, 2, d))
         return false;
     if (y < 1 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
-    char buf[16];
+    char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
     out += buf;
     return true;
@@ -84,7 +84,7 @@ bool ReadTime(std::string_view s, std::size_t& i, std::string& out) {
     if (!Digits(s, i, 2, h) || !Expect(s, i, ':') || !Digits(s, i, 2, m)) return false;
     if (i < s.size() && s[i] == ':' && (++i, !Digits(s, i, 2, sec))) return false;
     if (h > 23 || m > 59 || sec > 59) return false;
-    char buf[16];
+    char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, sec);
     out += buf;
     if (i < s.size() && s[i] == '.') {

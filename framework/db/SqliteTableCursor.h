@@ -1,0 +1,62 @@
+#pragma once
+// The cursor of a table data set. Rows are kept in the order of a key (the
+// row id, or the primary key of a table without one); every read asks for
+// the rows just before or after the current key, which SQLite finds through
+// its b-tree however large the table is. The record number is counted only
+// when someone asks for it.
+#include <string>
+#include <vector>
+
+#include "framework/db/SqliteCursor.h"
+#include "framework/db/SqliteSchema.h"
+
+namespace fw {
+
+class TSqliteConnection;
+
+class TSqliteTableCursor : public TSqliteCursor {
+public:
+    // `types`: the field type of each column, to read values as fields hold them.
+    TSqliteTableCursor(TSqliteConnection& db, const TSqliteTable& table, std::vector<TFieldType> types);
+
+    bool Move(TMove move, TRecordBuffer& row) override;
+    int MoveBy(int distance, TRecordBuffer& row) override;
+    bool Locate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) override;
+    int RecordCount() override;
+    int RecNo() override;
+
+    // The key of the current row (the values of KeyNames()).
+    std::vector<TVariant> CurrentKey() const;
+    // The current row's column values as read.
+    TRecordBuffer CurrentRow() const;
+    // After this data set wrote to the table: goes to the row with `key`,
+    // or the first after it, else the last, and loads it into `row`; false
+    // when the table is now empty.
+    enum TAfterWrite { awEdited, awKeyChanged, awInserted, awDeleted };
+    bool Reposition(const std::vector<TVariant>& key, TRecordBuffer& row, TAfterWrite what);
+
+private:
+    enum TFrom { fromStart, fromEnd, fromAfter, fromBefore, fromAtOrAfter };
+    std::vector<TRecordBuffer> Fetch(TFrom from, const std::vector<TVariant>* key, int limit);
+    std::string KeyList(bool desc) const;
+    std::string KeyCompare(const char* op) const;
+    void Deliver(TRecordBuffer& row) const;
+    void Load(std::vector<TRecordBuffer> rows, bool descending);
+    void CheckVersion();
+    int Jump(int distance, TRecordBuffer& row);
+
+    TSqliteConnection& db_;
+    std::vector<TFieldType> types_;
+    std::string from_;             // quoted table name
+    std::string select_;           // "SELECT columns, keys FROM table"
+    std::vector<std::string> names_; // column names
+    std::vector<std::string> keys_;  // key expressions
+    int columns_ = 0;
+    std::vector<TRecordBuffer> window_; // columns then key values, in key order
+    int pos_ = -1;
+    int recNo_ = 0;  // 0: not known
+    int count_ = -1; // -1: not known
+    long long dataVersion_ = -1;
+};
+
+} // namespace fw
