@@ -40,10 +40,16 @@ struct Scene {
     fw::TDataSource* source = new fw::TDataSource(form);
     nv::TnvFieldPane* panel = new nv::TnvFieldPane(form);
 
-    explicit Scene(int fields) {
+    explicit Scene(int fields, int rows = 1) {
         for (int i = 0; i < fields; ++i)
             data->FieldDefs()->Add("Field" + std::to_string(i), i % 3 ? fw::ftString : fw::ftInteger, 12);
-        data->AppendRow(fw::TRecordBuffer(fields));
+        for (int r = 0; r < rows; ++r) {
+            fw::TRecordBuffer row;
+            for (int i = 0; i < fields; ++i)
+                row.push_back(i % 3 ? fw::TVariant(std::string("Text ") + std::to_string(r * 7 + i))
+                                    : fw::TVariant((long long)r));
+            data->AppendRow(row);
+        }
         source->SetDataSet(data);
         panel->SetBounds(0, 0, 800, 600);
         panel->SetParent(form);
@@ -71,5 +77,17 @@ void LoadAllFields(benchmark::State& state) {
     for (auto _ : state) scene.panel->LoadAllFields();
 }
 BENCHMARK(LoadAllFields)->Unit(benchmark::kMicrosecond);
+
+// One step to the next record with twelve editors bound, and the message
+// pump painting what changed, as a person browsing sees it.
+void NextPainted(benchmark::State& state) {
+    Scene scene(12, 100000);
+    for (auto _ : state) {
+        if (scene.data->Eof()) scene.data->First();
+        scene.data->Next();
+        fw::Application().ProcessMessages();
+    }
+}
+BENCHMARK(NextPainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
