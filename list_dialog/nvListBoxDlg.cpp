@@ -35,10 +35,16 @@ public:
             std::stable_sort(order_.begin(), order_.end(), byText);
     }
 
+    // As TStrings::IndexOf: the first position whose string is the same
+    // text. Equal strings keep their order in the index, and the range that
+    // compares equal is walked for one of the same length too, as SameText
+    // asks.
     int IndexOf(const std::string& s) const {
         auto it = std::lower_bound(order_.begin(), order_.end(), s,
                                    [&](int i, const std::string& t) { return Less(list_.Strings(i), t); });
-        return it != order_.end() && AnsiCompareText(list_.Strings(*it), s) == 0 ? *it : -1;
+        for (; it != order_.end() && AnsiCompareText(list_.Strings(*it), s) == 0; ++it)
+            if (SameText(list_.Strings(*it), s)) return *it;
+        return -1;
     }
 
 private:

@@ -202,6 +202,19 @@ TEST_F(ListBoxDlg, OkReturnsTheSortedItemsTheSelectionAndTheWindowSize) {
     EXPECT_EQ(dlg.WindowHeight(), 70);
 }
 
+TEST_F(ListBoxDlg, PreselectionMatchesAsIndexOfDoesEvenOnMalformedText) {
+    // A lone lead byte compares like "Ã" but is not the same text as "ã".
+    dlg.Items()->SetLines({"\xC3", "ã"});
+    dlg.SelectedItems()->SetLines({"ã"});
+    dlg.SetMultiSelect(true);
+    User([&](TfmListForm& form) {
+        EXPECT_FALSE(form.ListBox->Selected(0));
+        EXPECT_TRUE(form.ListBox->Selected(1));
+        Application().Click(*form.btCancel);
+    });
+    EXPECT_FALSE(dlg.Execute());
+}
+
 TEST_F(ListBoxDlg, DraggingReordersTheItemsAndSelectsTheMovedOne) {
     struct Case {
         int from, to;
