@@ -102,7 +102,9 @@ public:
     void AssignColumns(const fw::TDBGridColumns* columns);
     void EnableAllFields();
     void DisableAllFields();
+    // Focuses the named field's editor; the panel's own SetFocus() stays.
     void SetFocus(const std::string& fieldName);
+    using fw::TCustomPanel::SetFocus;
     void SetActiveField(const std::string& fieldName);
     void DlgButtonClick(fw::TObject* sender, fw::TField* field);
     void LookupDlgClick(fw::TObject* sender);

@@ -30,9 +30,13 @@ void TPanel::Publish(TPublisher<TPanel>& p) {
     p.Ordinal("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth).Default(1);
     p.Ordinal("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth).Default(0);
     p.Ordinal("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, &BorderStyleIdents()).Default(bsNone);
-    PublishControlProperties(p, {"Caption", "Color", "Ctl3D", "Enabled", "Font", "ParentColor", "ParentCtl3D",
-                                 "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop", "Visible",
-                                 "OnClick", "OnResize"});
+    PublishControlProperty(p, "Caption");
+    PublishControlProperty(p, "Color");
+    p.Last().Default(clBtnFace);
+    PublishControlProperties(p, {"Ctl3D", "Enabled", "Font", "ParentColor"});
+    p.Last().Default(false);
+    PublishControlProperties(p, {"ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
+                                 "Visible", "OnClick", "OnResize"});
 }
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner) {

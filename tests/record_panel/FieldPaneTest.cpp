@@ -46,7 +46,8 @@ TEST_F(PanelFixture, StoredFormWritesWhatDiffersFromDefaults) {
                                 "ScreenLayout = slJustified", "PersistentSpecs = False", "WantReturns = False",
                                 "FieldSpecs = <>", "LabelFont.Name = 'MS Sans Serif'"})
         EXPECT_TRUE(Has(text, written)) << written << "\n" << text;
-    for (const char* omitted : {"BevelOuter", "BorderStyle", "Align", "Visible", "ParentFont", "Font.Height", "Caption"})
+    for (const char* omitted : {"BevelOuter", "BorderStyle", "Align", "Visible", "ParentFont", "Font.Height", "Caption",
+                                "Color", "ParentColor"})
         EXPECT_FALSE(Has(text, std::string("\n  ") + omitted)) << omitted << "\n" << text;
 
     panel->SetBorderWidth(0);
