@@ -314,11 +314,11 @@ void TDataSet::Post() {
     CheckRequiredFields();
     if (state_ == dsEdit && !modified_) return Cancel();
     TRecordBuffer row = buffer_;
-    InternalPost(postMode_, original_, row);
-    buffer_ = std::move(row);
+    bool left = InternalPost(postMode_, original_, row);
+    buffer_ = left ? std::move(row) : TRecordBuffer(fieldDefs_->Count());
     original_.clear();
-    hasRecord_ = true;
-    bof_ = eof_ = false;
+    hasRecord_ = left;
+    bof_ = eof_ = !left;
     modified_ = false;
     SetState(dsBrowse);
     DataEvent(deDataSetChange);

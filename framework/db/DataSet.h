@@ -157,9 +157,11 @@ protected:
     virtual int InternalRecNo() = 0;
     // Writes `row` over the cursor's row (pmEdit; `original` holds the values
     // read), before it (pmInsert) or at the end (pmAppend). On return the
-    // cursor is on the written row and `row` holds what was stored. On
-    // failure it raises EDatabaseError and nothing has changed.
-    virtual void InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) = 0;
+    // cursor is on the written row and `row` holds what was stored; when the
+    // database took the row away again (a trigger), on the nearest row, and
+    // false when no row is left. On failure it raises EDatabaseError and
+    // nothing has changed.
+    virtual bool InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) = 0;
     // Deletes the cursor's row; the cursor goes to the row after it, else
     // the one before, copied into `row`. False when no row is left.
     virtual bool InternalDelete(TRecordBuffer& row) = 0;

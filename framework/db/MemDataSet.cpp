@@ -99,7 +99,7 @@ void TMemDataSet::FillAutoInc(TRecordBuffer& row) {
     }
 }
 
-void TMemDataSet::InternalPost(TPostMode mode, const TRecordBuffer&, TRecordBuffer& row) {
+bool TMemDataSet::InternalPost(TPostMode mode, const TRecordBuffer&, TRecordBuffer& row) {
     FillAutoInc(row);
     switch (mode) {
     case pmEdit:
@@ -114,6 +114,7 @@ void TMemDataSet::InternalPost(TPostMode mode, const TRecordBuffer&, TRecordBuff
         cursor_ = int(rows_.size()) - 1;
         break;
     }
+    return true;
 }
 
 bool TMemDataSet::InternalDelete(TRecordBuffer& row) {

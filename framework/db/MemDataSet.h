@@ -34,7 +34,7 @@ protected:
     bool InternalLocate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) override;
     int InternalRecordCount() override { return int(rows_.size()); }
     int InternalRecNo() override { return cursor_ + 1; }
-    void InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) override;
+    bool InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) override;
     bool InternalDelete(TRecordBuffer& row) override;
     void CheckCanModify() const override;
 

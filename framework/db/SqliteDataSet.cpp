@@ -202,15 +202,16 @@ void TSqliteDataSet::CheckCanModify() const {
     if (!readOnlyReason_.empty()) throw EDatabaseError(readOnlyReason_);
 }
 
-void TSqliteDataSet::InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) {
+// A trigger may take the written row away again: the cursor then lands on
+// the nearest row, or on none when the table is left empty.
+bool TSqliteDataSet::InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) {
     using C = TSqliteTableCursor;
     if (mode == pmEdit) {
         std::vector<TVariant> oldKey = tableCursor_->CurrentKey();
         std::vector<TVariant> key = writer_->Update(original, oldKey, row);
-        tableCursor_->Reposition(key, row, key == oldKey ? C::awEdited : C::awKeyChanged);
-    } else {
-        tableCursor_->Reposition(writer_->Insert(row), row, C::awInserted);
+        return tableCursor_->Reposition(key, row, key == oldKey ? C::awEdited : C::awKeyChanged);
     }
+    return tableCursor_->Reposition(writer_->Insert(row), row, C::awInserted);
 }
 
 bool TSqliteDataSet::InternalDelete(TRecordBuffer& row) {

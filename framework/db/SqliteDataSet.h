@@ -63,7 +63,7 @@ protected:
     bool InternalLocate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) override;
     int InternalRecordCount() override;
     int InternalRecNo() override;
-    void InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) override;
+    bool InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) override;
     bool InternalDelete(TRecordBuffer& row) override;
     void CheckCanModify() const override;
 
