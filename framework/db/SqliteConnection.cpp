@@ -135,6 +135,10 @@ TSqliteQuery& TSqliteQuery::Bind(int index, const TVariant& value, TFieldType ty
     return *this;
 }
 
+TSqliteQuery& TSqliteQuery::Bind(int index, const TSqliteValue& value) {
+    return Bind(index, value.value, value.blob ? ftBlob : ftUnknown);
+}
+
 bool TSqliteQuery::BindByName(const std::string& name, const TVariant& value) {
     for (const char* prefix : {"", ":", "@", "$"}) {
         int index = sqlite3_bind_parameter_index(stmt_, (prefix + name).c_str());
@@ -176,6 +180,10 @@ TVariant TSqliteQuery::Column(int i) const {
     }
     default: return {};
     }
+}
+
+TSqliteValue TSqliteQuery::Stored(int i) const {
+    return {Column(i), sqlite3_column_type(stmt_, i) == SQLITE_BLOB};
 }
 
 TVariant TSqliteQuery::ColumnAs(int i, TFieldType type) const {

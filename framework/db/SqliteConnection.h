@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/Exception.h"
 #include "framework/db/FieldType.h"
@@ -30,6 +31,14 @@ private:
 
 class TSqliteConnection;
 
+// A column's value exactly as SQLite stores it: bytes of a blob are told
+// from text, so that the value binds back as the very same value.
+struct TSqliteValue {
+    TVariant value;
+    bool blob = false;
+};
+using TSqliteRow = std::vector<TSqliteValue>;
+
 // One use of a prepared statement: bind, step, read columns. When the use
 // ends the statement is reset, so that no read lock outlives it.
 class TSqliteQuery {
@@ -44,6 +53,7 @@ public:
     TSqliteQuery& Bind(int index, const TVariant& value, TFieldType type = ftUnknown);
     // By name (":name", "@name" or "$name"; the prefix may be left out);
     // false when the statement has no such parameter.
+    TSqliteQuery& Bind(int index, const TSqliteValue& value);
     bool BindByName(const std::string& name, const TVariant& value);
     // True when a row is ready; raises ESqliteError on failure.
     bool Step();
@@ -52,6 +62,7 @@ public:
     std::string ColumnDeclType(int i) const; // empty for expressions
     // The column as stored: null, integer, double, text or bytes.
     TVariant Column(int i) const;
+    TSqliteValue Stored(int i) const;
     // The column as a field of `type` holds it: 1 of a Boolean as true, 3 of
     // a Float as 3.0. A stored value that does not fit stays as stored.
     TVariant ColumnAs(int i, TFieldType type) const;

@@ -208,7 +208,7 @@ bool TSqliteDataSet::InternalPost(TPostMode mode, const TRecordBuffer& original,
     using C = TSqliteTableCursor;
     if (mode == pmEdit) {
         std::vector<TVariant> oldKey = tableCursor_->CurrentKey();
-        std::vector<TVariant> key = writer_->Update(original, oldKey, row);
+        std::vector<TVariant> key = writer_->Update(original, tableCursor_->CurrentStored(), oldKey, row);
         return tableCursor_->Reposition(key, row, key == oldKey ? C::awEdited : C::awKeyChanged);
     }
     return tableCursor_->Reposition(writer_->Insert(row), row, C::awInserted);
@@ -216,7 +216,7 @@ bool TSqliteDataSet::InternalPost(TPostMode mode, const TRecordBuffer& original,
 
 bool TSqliteDataSet::InternalDelete(TRecordBuffer& row) {
     std::vector<TVariant> key = tableCursor_->CurrentKey();
-    writer_->Delete(tableCursor_->CurrentRow(), key);
+    writer_->Delete(tableCursor_->CurrentStored(), key);
     return tableCursor_->Reposition(key, row, TSqliteTableCursor::awDeleted);
 }
 

@@ -39,7 +39,18 @@ std::string TSqliteTableCursor::KeyCompare(const char* op) const {
     return left + ") " + op + " " + right + ")";
 }
 
-std::vector<TRecordBuffer> TSqliteTableCursor::Fetch(TFrom from, const std::vector<TVariant>* key, int limit) {
+TSqliteTableCursor::TRow TSqliteTableCursor::Read(const TSqliteQuery& q) const {
+    int width = columns_ + int(keys_.size());
+    TRow row{TRecordBuffer(width), TSqliteRow(columns_)};
+    for (int c = 0; c < columns_; ++c) {
+        row.stored[c] = q.Stored(c);
+        row.values[c] = q.ColumnAs(c, types_[c]);
+    }
+    for (int c = columns_; c < width; ++c) row.values[c] = q.Column(c);
+    return row;
+}
+
+std::vector<TSqliteTableCursor::TRow> TSqliteTableCursor::Fetch(TFrom from, const std::vector<TVariant>* key, int limit) {
     bool desc = from == fromEnd || from == fromBefore;
     std::string sql = select_;
     if (from == fromAfter) sql += " WHERE " + KeyCompare(">");
@@ -50,39 +61,29 @@ std::vector<TRecordBuffer> TSqliteTableCursor::Fetch(TFrom from, const std::vect
     if (key)
         for (std::size_t k = 0; k < key->size(); ++k) q.Bind(int(k + 1), (*key)[k]);
     q.Bind(int(keys_.size() + 1), static_cast<long long>(limit));
-    std::vector<TRecordBuffer> rows;
-    int width = columns_ + int(keys_.size());
-    while (q.Step()) {
-        TRecordBuffer row(width);
-        for (int c = 0; c < columns_; ++c) row[c] = q.ColumnAs(c, types_[c]);
-        for (int c = columns_; c < width; ++c) row[c] = q.Column(c);
-        rows.push_back(std::move(row));
-    }
+    std::vector<TRow> rows;
+    while (q.Step()) rows.push_back(Read(q));
     return rows;
 }
 
 // Rows read in descending key order are turned around: the window is
 // always in key order.
-void TSqliteTableCursor::Load(std::vector<TRecordBuffer> rows, bool descending) {
+void TSqliteTableCursor::Load(std::vector<TRow> rows, bool descending) {
     if (descending) std::reverse(rows.begin(), rows.end());
     window_ = std::move(rows);
 }
 
 void TSqliteTableCursor::Deliver(TRecordBuffer& row) const {
-    const TRecordBuffer& current = window_[pos_];
+    const TRecordBuffer& current = window_[pos_].values;
     row.assign(current.begin(), current.begin() + columns_);
 }
 
 std::vector<TVariant> TSqliteTableCursor::CurrentKey() const {
-    const TRecordBuffer& current = window_[pos_];
+    const TRecordBuffer& current = window_[pos_].values;
     return std::vector<TVariant>(current.begin() + columns_, current.end());
 }
 
-TRecordBuffer TSqliteTableCursor::CurrentRow() const {
-    TRecordBuffer row;
-    Deliver(row);
-    return row;
-}
+const TSqliteRow& TSqliteTableCursor::CurrentStored() const { return window_[pos_].stored; }
 
 // Another connection committed: the counts known so far may be wrong.
 void TSqliteTableCursor::CheckVersion() {
@@ -199,11 +200,8 @@ bool TSqliteTableCursor::Locate(const TLocateKey& key, bool moveCursor, TRecordB
     for (std::size_t i = 0; i < key.values.size(); ++i)
         if (!VarIsNull(key.values[i])) q.Bind(int(i + 1), key.values[i], types_[key.columns[i]]);
     if (!q.Step()) return false;
-    int width = columns_ + int(keys_.size());
-    TRecordBuffer found(width);
-    for (int c = 0; c < columns_; ++c) found[c] = q.ColumnAs(c, types_[c]);
-    for (int c = columns_; c < width; ++c) found[c] = q.Column(c);
-    row.assign(found.begin(), found.begin() + columns_);
+    TRow found = Read(q);
+    row.assign(found.values.begin(), found.values.begin() + columns_);
     if (moveCursor) {
         ResetBatch();
         window_ = {std::move(found)};

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/db/SqliteConnection.h"
 #include "framework/db/SqliteCursor.h"
 #include "framework/db/SqliteSchema.h"
 
 namespace fw {
-
-class TSqliteConnection;
 
 class TSqliteTableCursor : public TSqliteCursor {
 public:
@@ -27,8 +26,9 @@ public:
 
     // The key of the current row (the values of KeyNames()).
     std::vector<TVariant> CurrentKey() const;
-    // The current row's column values as read.
-    TRecordBuffer CurrentRow() const;
+    // The current row's column values exactly as stored, which a write compares the row
+    // with to learn that nobody changed it meanwhile.
+    const TSqliteRow& CurrentStored() const;
     // After this data set wrote to the table: goes to the row with `key`,
     // or the first after it, else the last, and loads it into `row`; false
     // when the table is now empty.
@@ -36,12 +36,17 @@ public:
     bool Reposition(const std::vector<TVariant>& key, TRecordBuffer& row, TAfterWrite what);
 
 private:
+    struct TRow {
+        TRecordBuffer values; // columns as fields hold them, then key values
+        TSqliteRow stored;    // columns as stored
+    };
     enum TFrom { fromStart, fromEnd, fromAfter, fromBefore, fromAtOrAfter };
-    std::vector<TRecordBuffer> Fetch(TFrom from, const std::vector<TVariant>* key, int limit);
+    TRow Read(const TSqliteQuery& q) const;
+    std::vector<TRow> Fetch(TFrom from, const std::vector<TVariant>* key, int limit);
     std::string KeyList(bool desc) const;
     std::string KeyCompare(const char* op) const;
     void Deliver(TRecordBuffer& row) const;
-    void Load(std::vector<TRecordBuffer> rows, bool descending);
+    void Load(std::vector<TRow> rows, bool descending);
     void CheckVersion();
     int Jump(int distance, TRecordBuffer& row);
 
@@ -52,7 +57,7 @@ private:
     std::vector<std::string> names_; // column names
     std::vector<std::string> keys_;  // key expressions
     int columns_ = 0;
-    std::vector<TRecordBuffer> window_; // columns then key values, in key order
+    std::vector<TRow> window_; // in key order
     int pos_ = -1;
     int recNo_ = 0;  // 0: not known
     int count_ = -1; // -1: not known

@@ -35,19 +35,18 @@ std::string TSqliteTableWriter::Identity(int firstParam) const {
     return s;
 }
 
-void TSqliteTableWriter::BindIdentity(TSqliteQuery& q, int firstParam, const TRecordBuffer& original,
+void TSqliteTableWriter::BindIdentity(TSqliteQuery& q, int firstParam, const TSqliteRow& stored,
                                       const std::vector<TVariant>& key) const {
     if (table_.primaryKey.empty()) {
         q.Bind(firstParam, key.at(0));
         return;
     }
-    for (std::size_t k = 0; k < table_.primaryKey.size(); ++k) {
-        int c = table_.primaryKey[k];
-        q.Bind(firstParam + int(k), original[c], types_[c]);
-    }
+    for (std::size_t k = 0; k < table_.primaryKey.size(); ++k) q.Bind(firstParam + int(k), stored[table_.primaryKey[k]]);
 }
 
-// Every column still holds the value that was read.
+// Every column still holds the value that was read, compared as stored:
+// a field's reading of it (a blob in an untyped column as text, -1 of a
+// BOOLEAN as true, a large NUMERIC as a double) would not match.
 std::string TSqliteTableWriter::Unchanged(int firstParam) const {
     std::string s;
     for (std::size_t c = 0; c < table_.columns.size(); ++c)
@@ -55,16 +54,16 @@ std::string TSqliteTableWriter::Unchanged(int firstParam) const {
     return s;
 }
 
-void TSqliteTableWriter::BindUnchanged(TSqliteQuery& q, int firstParam, const TRecordBuffer& original) const {
-    for (std::size_t c = 0; c < table_.columns.size(); ++c) q.Bind(firstParam + int(c), original[c], types_[c]);
+void TSqliteTableWriter::BindUnchanged(TSqliteQuery& q, int firstParam, const TSqliteRow& stored) const {
+    for (std::size_t c = 0; c < table_.columns.size(); ++c) q.Bind(firstParam + int(c), stored[c]);
 }
 
 // No row was touched: tell a row changed meanwhile from one deleted.
-void TSqliteTableWriter::CheckApplied(const char* action, const TRecordBuffer& original,
+void TSqliteTableWriter::CheckApplied(const char* action, const TSqliteRow& stored,
                                       const std::vector<TVariant>& key) {
     if (db_.Changes() > 0) return;
     TSqliteQuery q = db_.Query("SELECT 1 FROM " + from_ + " WHERE " + Identity(1));
-    BindIdentity(q, 1, original, key);
+    BindIdentity(q, 1, stored, key);
     bool exists = q.Step();
     throw EDatabaseError(std::string(action) + " table '" + table_.name + "': the record was " +
                          (exists ? "changed by another user since it was read" : "deleted by another user"));
@@ -80,8 +79,8 @@ std::vector<TVariant> TSqliteTableWriter::KeyOf(const TRecordBuffer& row, const 
 
 // --- Writing ---
 
-std::vector<TVariant> TSqliteTableWriter::Update(const TRecordBuffer& original, const std::vector<TVariant>& key,
-                                                 const TRecordBuffer& row) {
+std::vector<TVariant> TSqliteTableWriter::Update(const TRecordBuffer& original, const TSqliteRow& stored,
+                                                 const std::vector<TVariant>& key, const TRecordBuffer& row) {
     const char* action = "Cannot post the record to";
     std::vector<int> changed;
     for (std::size_t c = 0; c < row.size(); ++c)
@@ -98,11 +97,11 @@ std::vector<TVariant> TSqliteTableWriter::Update(const TRecordBuffer& original, 
         {
             TSqliteQuery q = db_.Query(sql);
             for (std::size_t i = 0; i < changed.size(); ++i) q.Bind(int(i + 1), row[changed[i]], types_[changed[i]]);
-            BindIdentity(q, identity, original, key);
-            BindUnchanged(q, unchanged, original);
+            BindIdentity(q, identity, stored, key);
+            BindUnchanged(q, unchanged, stored);
             q.Step();
         }
-        CheckApplied(action, original, key);
+        CheckApplied(action, stored, key);
         transaction.Commit();
     } catch (const ESqliteError& e) {
         Raise(action, e, row);
@@ -138,22 +137,22 @@ std::vector<TVariant> TSqliteTableWriter::Insert(const TRecordBuffer& row) {
     return key;
 }
 
-void TSqliteTableWriter::Delete(const TRecordBuffer& original, const std::vector<TVariant>& key) {
+void TSqliteTableWriter::Delete(const TSqliteRow& stored, const std::vector<TVariant>& key) {
     const char* action = "Cannot delete the record from";
     try {
         TSqliteTransaction transaction(db_);
         int unchanged = 1 + IdentityParams(table_);
         {
             TSqliteQuery q = db_.Query("DELETE FROM " + from_ + " WHERE " + Identity(1) + Unchanged(unchanged));
-            BindIdentity(q, 1, original, key);
-            BindUnchanged(q, unchanged, original);
+            BindIdentity(q, 1, stored, key);
+            BindUnchanged(q, unchanged, stored);
             q.Step();
         }
         // A row that someone else deleted first is gone as asked.
         if (db_.Changes() == 0) {
             TSqliteQuery q = db_.Query("SELECT 1 FROM " + from_ + " WHERE " + Identity(1));
-            BindIdentity(q, 1, original, key);
-            if (q.Step()) CheckApplied(action, original, key);
+            BindIdentity(q, 1, stored, key);
+            if (q.Step()) CheckApplied(action, stored, key);
         }
         transaction.Commit();
     } catch (const ESqliteError& e) {

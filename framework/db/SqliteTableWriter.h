@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "framework/db/DataSet.h"
+#include "framework/db/SqliteConnection.h"
 #include "framework/db/SqliteSchema.h"
 
 namespace fw {
 
-class TSqliteConnection;
-class ESqliteError;
 
 class TSqliteTableWriter {
 public:
@@ -23,21 +22,22 @@ public:
     // database); empty when it can.
     std::string ReadOnlyReason() const;
 
-    // `original`: the row as read; `key`: its cursor key. Returns the
+    // `original`: the row as read; `stored`: the same exactly as stored;
+    // `key`: its cursor key. Returns the
     // cursor key of the row as written. Each raises EDatabaseError naming
     // the table (and the field, when SQLite names one) with SQLite's message.
-    std::vector<TVariant> Update(const TRecordBuffer& original, const std::vector<TVariant>& key,
-                                 const TRecordBuffer& row);
+    std::vector<TVariant> Update(const TRecordBuffer& original, const TSqliteRow& stored,
+                                 const std::vector<TVariant>& key, const TRecordBuffer& row);
     std::vector<TVariant> Insert(const TRecordBuffer& row);
-    void Delete(const TRecordBuffer& original, const std::vector<TVariant>& key);
+    void Delete(const TSqliteRow& stored, const std::vector<TVariant>& key);
 
 private:
     std::string Identity(int firstParam) const;
-    void BindIdentity(class TSqliteQuery& q, int firstParam, const TRecordBuffer& original,
+    void BindIdentity(TSqliteQuery& q, int firstParam, const TSqliteRow& stored,
                       const std::vector<TVariant>& key) const;
     std::string Unchanged(int firstParam) const;
-    void BindUnchanged(class TSqliteQuery& q, int firstParam, const TRecordBuffer& original) const;
-    void CheckApplied(const char* action, const TRecordBuffer& original, const std::vector<TVariant>& key);
+    void BindUnchanged(TSqliteQuery& q, int firstParam, const TSqliteRow& stored) const;
+    void CheckApplied(const char* action, const TSqliteRow& stored, const std::vector<TVariant>& key);
     std::vector<TVariant> KeyOf(const TRecordBuffer& row, const std::vector<TVariant>& oldKey) const;
     [[noreturn]] void Raise(const char* action, const ESqliteError& e, const TRecordBuffer& row) const;
     std::vector<std::string> FieldsNamedIn(const ESqliteError& e, const TRecordBuffer& row) const;

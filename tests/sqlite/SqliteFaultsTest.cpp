@@ -55,3 +55,46 @@ TEST(PostedRowTakenAway, LandsOnTheNearestRow) {
     data.Delete();
     EXPECT_EQ(file.Value("SELECT group_concat(msg) FROM q"), "a");
 }
+
+// --- Rows nobody changed refused as changed by another user ---
+
+// Values that a field reads differently from how SQLite stores them: the
+// check that no one changed the row must still recognise them.
+TEST(UnchangedRowRefused, PostAndDeleteSucceed) {
+    struct Case {
+        const char* column;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"data", "x'0102'"},                  // blob in an untyped column
+        {"data BLOB", "'hello'"},             // text in a BLOB column
+        {"data BOOLEAN", "-1"},               // a true other than 1
+        {"data BOOLEAN", "2"},
+        {"data NUMERIC", "9007199254740993"}, // beyond a double's exact integers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        TempDatabase file(std::string("CREATE TABLE t(id INTEGER PRIMARY KEY, ") + c.column +
+                          ", name TEXT); INSERT INTO t VALUES (1, " + c.value + ", 'a'), (2, " + c.value + ", 'b');");
+        std::string stored = file.Value("SELECT quote(data) FROM t WHERE id = 1");
+        TSqliteDataSet data(nullptr);
+        OpenTable(data, file, "t");
+        data.Edit();
+        data.FieldByName("name")->SetText("z");
+        EXPECT_NO_THROW(data.Post());
+        EXPECT_EQ(file.Value("SELECT name || '|' || quote(data) FROM t WHERE id = 1"), "z|" + stored);
+        EXPECT_NO_THROW(data.Delete());
+        EXPECT_EQ(file.Value("SELECT group_concat(id) FROM t"), "2");
+    }
+}
+
+TEST(UnchangedRowRefused, ARowChangedMeanwhileStillIs) {
+    TempDatabase file("CREATE TABLE t(id INTEGER PRIMARY KEY, data, name TEXT); INSERT INTO t VALUES (1, x'0102', 'a');");
+    TSqliteDataSet data(nullptr);
+    OpenTable(data, file, "t");
+    file.Exec("UPDATE t SET data = '\x01\x02'"); // the same bytes, now as text
+    data.Edit();
+    data.FieldByName("name")->SetText("z");
+    EXPECT_THROW(data.Post(), EDatabaseError);
+    EXPECT_EQ(file.Value("SELECT name FROM t"), "a");
+}
