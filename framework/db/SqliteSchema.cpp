@@ -73,13 +73,27 @@ std::vector<std::string> TableNames(TSqliteConnection& db) {
     return names;
 }
 
+namespace {
+// The table or view called `table`, ignoring case as SQL names do.
+TSqliteQuery FindTable(TSqliteConnection& db, const std::string& table) {
+    TSqliteQuery q = db.Query("SELECT type, wr, name FROM pragma_table_list "
+                              "WHERE schema = 'main' AND name = ?1 COLLATE NOCASE");
+    q.Bind(1, table);
+    return q;
+}
+
+// The name as the database spells it; empty when there is no such table.
+std::string StoredTableName(TSqliteConnection& db, const std::string& table) {
+    TSqliteQuery q = FindTable(db, table);
+    return q.Step() ? std::get<std::string>(q.Column(2)) : std::string();
+}
+} // namespace
+
 TSqliteTable ReadTable(TSqliteConnection& db, const std::string& table) {
     TSqliteTable t;
-    t.name = table;
     bool withoutRowid = false;
     {
-        TSqliteQuery q = db.Query("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1");
-        q.Bind(1, table);
+        TSqliteQuery q = FindTable(db, table);
         if (!q.Step()) {
             std::string list;
             for (const std::string& name : TableNames(db)) list += (list.empty() ? "" : ", ") + name;
@@ -87,9 +101,10 @@ TSqliteTable ReadTable(TSqliteConnection& db, const std::string& table) {
         }
         t.isView = std::get<std::string>(q.Column(0)) == "view";
         withoutRowid = std::get<long long>(q.Column(1)) != 0;
+        t.name = std::get<std::string>(q.Column(2));
     }
     TSqliteQuery q = db.Query("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)");
-    q.Bind(1, table);
+    q.Bind(1, t.name);
     while (q.Step()) {
         TSqliteColumn c;
         c.name = std::get<std::string>(q.Column(0));
@@ -130,7 +145,14 @@ std::vector<TSqliteForeignKey> ForeignKeys(TSqliteConnection& db, const std::str
         if (auto* name = std::get_if<std::string>(&to)) key.refColumn = *name;
         keys.push_back(key);
     }
+    // SQLite lets a key name a table that does not exist (yet): there is
+    // nothing to look up then.
     for (TSqliteForeignKey& key : keys) {
+        key.refTable = StoredTableName(db, key.refTable);
+        if (key.refTable.empty()) {
+            key.refColumn.clear();
+            continue;
+        }
         if (!key.refColumn.empty()) continue;
         TSqliteTable ref = ReadTable(db, key.refTable);
         if (ref.primaryKey.size() == 1) key.refColumn = ref.columns[ref.primaryKey[0]].name;

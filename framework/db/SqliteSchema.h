@@ -69,11 +69,14 @@ struct TSqliteForeignKey {
     std::string refColumn; // the referenced table's primary key when the schema names none
 };
 
-// The single-column foreign keys of `table`, in column order.
+// The single-column foreign keys of `table`, in column order, each naming
+// its table as the database spells it; keys to a table that does not exist
+// are left out.
 std::vector<TSqliteForeignKey> ForeignKeys(TSqliteConnection& db, const std::string& table);
 
 // Raises EDatabaseError naming the tables of the database when there is no
-// table or view of that name.
+// table or view of that name. Names match ignoring case, as in SQL; the
+// result carries the name as the database spells it.
 TSqliteTable ReadTable(TSqliteConnection& db, const std::string& table);
 // The tables and views of the database, by name.
 std::vector<std::string> TableNames(TSqliteConnection& db);

@@ -98,3 +98,29 @@ TEST(UnchangedRowRefused, ARowChangedMeanwhileStillIs) {
     EXPECT_THROW(data.Post(), EDatabaseError);
     EXPECT_EQ(file.Value("SELECT name FROM t"), "a");
 }
+
+// --- Table names matched with their case ---
+
+TEST(TableNameCase, OpensTheTableSpelledOtherwise) {
+    TempDatabase file("CREATE TABLE Customers(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO Customers VALUES (1, 'Ann');");
+    TSqliteDataSet data(nullptr);
+    OpenTable(data, file, "customers");
+    EXPECT_EQ(data.FieldByName("name")->AsString(), "Ann");
+    data.Edit();
+    data.FieldByName("name")->SetText("Bea");
+    data.Post();
+    EXPECT_EQ(file.Value("SELECT name FROM Customers"), "Bea");
+}
+
+TEST(TableNameCase, ForeignKeyFindsItsTableSpelledOtherwise) {
+    TempDatabase file("CREATE TABLE Parent(id INTEGER PRIMARY KEY, name TEXT);"
+                      "CREATE TABLE child(id INTEGER PRIMARY KEY, pid REFERENCES parent);");
+    TSqliteDataSet data(nullptr);
+    data.SetDatabaseName(file.Path());
+    data.SetTableName("Child");
+    auto keys = data.ForeignKeys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].column, "pid");
+    EXPECT_EQ(keys[0].refTable, "Parent");
+    EXPECT_EQ(keys[0].refColumn, "id");
+}
