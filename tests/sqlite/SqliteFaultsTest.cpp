@@ -124,3 +124,20 @@ TEST(TableNameCase, ForeignKeyFindsItsTableSpelledOtherwise) {
     EXPECT_EQ(keys[0].refTable, "Parent");
     EXPECT_EQ(keys[0].refColumn, "id");
 }
+
+// --- A foreign key to a table that does not exist ---
+
+TEST(ForeignKeyToMissingTable, IsLeftOutAndTheOthersKept) {
+    TempDatabase file("CREATE TABLE p(id INTEGER PRIMARY KEY);"
+                      "CREATE TABLE child(id INTEGER PRIMARY KEY, a REFERENCES gone, b REFERENCES p,"
+                      "  c REFERENCES lost(id));");
+    TSqliteDataSet data(nullptr);
+    data.SetDatabaseName(file.Path());
+    data.SetTableName("child");
+    std::vector<TSqliteForeignKey> keys;
+    ASSERT_NO_THROW(keys = data.ForeignKeys());
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].column, "b");
+    data.Open();
+    EXPECT_EQ(data.ForeignKeys().size(), 1u);
+}
