@@ -1,6 +1,7 @@
 #include "framework/db/SqliteQueryCursor.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "framework/db/SqliteConnection.h"
 
@@ -64,7 +65,8 @@ bool TSqliteQueryCursor::Move(TMove move, TRecordBuffer& row) {
 
 int TSqliteQueryCursor::MoveBy(int distance, TRecordBuffer& row) {
     int current = start_ + pos_;
-    int target = std::max(0, current + distance);
+    // In 64 bits: a distance of INT_MAX or INT_MIN must not overflow.
+    int target = int(std::clamp(static_cast<long long>(current) + distance, 0LL, static_cast<long long>(INT_MAX)));
     if (distance > 0 && !GoTo(target, 1, row)) {
         target = RecordCount() - 1;
         GoTo(target, -1, row);

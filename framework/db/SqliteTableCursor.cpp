@@ -130,9 +130,9 @@ bool TSqliteTableCursor::Move(TMove move, TRecordBuffer& row) {
 }
 
 int TSqliteTableCursor::MoveBy(int distance, TRecordBuffer& row) {
-    int target = pos_ + distance;
-    if (target >= 0 && target < int(window_.size())) {
-        pos_ = target;
+    long long target = static_cast<long long>(pos_) + distance; // distance may be INT_MAX
+    if (target >= 0 && target < static_cast<long long>(window_.size())) {
+        pos_ = int(target);
         if (recNo_) recNo_ += distance;
         Deliver(row);
         return distance;
@@ -146,7 +146,7 @@ int TSqliteTableCursor::MoveBy(int distance, TRecordBuffer& row) {
 int TSqliteTableCursor::Jump(int distance, TRecordBuffer& row) {
     CheckVersion();
     bool forward = distance > 0;
-    int steps = forward ? distance : -distance;
+    long long steps = forward ? distance : -static_cast<long long>(distance); // also for INT_MIN
     std::vector<TVariant> key = CurrentKey();
     std::string where = " FROM " + from_ + " WHERE " + KeyCompare(forward ? ">" : "<") + " ORDER BY " + KeyList(!forward);
     std::string limit = std::to_string(keys_.size() + 1);
@@ -156,17 +156,16 @@ int TSqliteTableCursor::Jump(int distance, TRecordBuffer& row) {
         for (std::size_t k = 0; k < keys_.size(); ++k) keyNames += (k ? ", " : "") + keys_[k];
         TSqliteQuery q = db_.Query("SELECT " + keyNames + where + " LIMIT 1 OFFSET ?" + limit);
         for (std::size_t k = 0; k < key.size(); ++k) q.Bind(int(k + 1), key[k]);
-        q.Bind(int(keys_.size() + 1), static_cast<long long>(steps - 1));
+        q.Bind(int(keys_.size() + 1), steps - 1);
         if (q.Step())
             for (std::size_t k = 0; k < keys_.size(); ++k) landing.push_back(q.Column(int(k)));
     }
-    int moved = steps;
     if (landing.empty()) {
         TSqliteQuery q = db_.Query("SELECT count(*) FROM (SELECT 1" + where + " LIMIT ?" + limit + ")");
         for (std::size_t k = 0; k < key.size(); ++k) q.Bind(int(k + 1), key[k]);
-        q.Bind(int(keys_.size() + 1), static_cast<long long>(steps));
+        q.Bind(int(keys_.size() + 1), steps);
         q.Step();
-        moved = int(std::get<long long>(q.Column(0)));
+        int moved = int(std::get<long long>(q.Column(0))); // fewer rows than `steps`
         if (moved == 0) return 0;
         int recNo = recNo_;
         Move(forward ? mvLast : mvFirst, row);
@@ -184,9 +183,9 @@ int TSqliteTableCursor::Jump(int distance, TRecordBuffer& row) {
         window_.push_back(std::move(Fetch(fromAtOrAfter, &landing, 1).at(0)));
         pos_ = int(window_.size()) - 1;
     }
-    if (recNo_) recNo_ += forward ? moved : -moved;
+    if (recNo_) recNo_ += distance;
     Deliver(row);
-    return forward ? moved : -moved;
+    return distance;
 }
 
 bool TSqliteTableCursor::Locate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) {

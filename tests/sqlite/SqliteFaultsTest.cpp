@@ -1,6 +1,8 @@
 // Faults found in the SQLite data set, each pinned by the case that showed it.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/core/Exception.h"
 #include "framework/db/Field.h"
 #include "framework/db/SqliteDataSet.h"
@@ -140,4 +142,35 @@ TEST(ForeignKeyToMissingTable, IsLeftOutAndTheOthersKept) {
     EXPECT_EQ(keys[0].column, "b");
     data.Open();
     EXPECT_EQ(data.ForeignKeys().size(), 1u);
+}
+
+// --- Moving by the largest distances ---
+
+// Fifty rows, read as a table and as a query: MoveBy(INT_MAX) and
+// MoveBy(INT_MIN) land on the last and the first row.
+TEST(MoveByOverflow, LandsOnTheLastOrFirstRow) {
+    TempDatabase file("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+                      "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 50)"
+                      "  INSERT INTO t SELECT n, 'x' FROM k;");
+    for (bool query : {false, true}) {
+        SCOPED_TRACE(query ? "query" : "table");
+        TSqliteDataSet data(nullptr);
+        if (query) {
+            data.SetDatabaseName(file.Path());
+            data.SetSQL("SELECT * FROM t");
+            data.Open();
+        } else {
+            OpenTable(data, file, "t");
+        }
+        data.Next();
+        EXPECT_EQ(data.MoveBy(INT_MAX), 48);
+        EXPECT_EQ(data.FieldByName("id")->AsInteger(), 50);
+        EXPECT_EQ(data.MoveBy(INT_MIN), -49);
+        EXPECT_EQ(data.FieldByName("id")->AsInteger(), 1);
+        data.Last();
+        data.MoveBy(INT_MIN + 1);
+        EXPECT_EQ(data.RecNo(), 1);
+        data.MoveBy(INT_MAX);
+        EXPECT_EQ(data.RecNo(), 50);
+    }
 }
