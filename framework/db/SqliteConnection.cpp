@@ -47,6 +47,24 @@ void TSqliteConnection::RaiseLastError(int code) const {
     throw ESqliteError(message, code & 0xFF, message);
 }
 
+// Prepares `sql` only to learn where its first statement ends.
+std::string TSqliteConnection::SingleStatement(const std::string& sql) {
+    auto firstLength = [&](const char* text, int size, bool* found) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(db_, text, size, &stmt, &tail);
+        *found = stmt != nullptr;
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_OK) RaiseLastError(rc);
+        return tail ? int(tail - text) : size;
+    };
+    bool found = false;
+    int length = firstLength(sql.c_str(), int(sql.size()), &found);
+    firstLength(sql.c_str() + length, int(sql.size()) - length, &found);
+    if (found) throw EDatabaseError("Only one statement can be run as a query");
+    return sql.substr(0, length);
+}
+
 TSqliteQuery TSqliteConnection::Query(const std::string& sql) {
     auto it = statements_.find(sql);
     if (it != statements_.end() && !inUse_[it->second]) {

@@ -89,6 +89,10 @@ public:
     TSqliteQuery Query(const std::string& sql);
     // Runs statements that return no rows (BEGIN, PRAGMA ... = ...).
     void Exec(const std::string& sql);
+    // The first statement of `sql`, up to its ';', as SQLite reads it;
+    // raises ESqliteError when it is not valid, EDatabaseError when another
+    // statement follows (spaces and comments may).
+    std::string SingleStatement(const std::string& sql);
     bool IsReadOnly() const;
     long long LastInsertRowid() const;
     int Changes() const;

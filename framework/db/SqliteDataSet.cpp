@@ -109,21 +109,24 @@ void TSqliteDataSet::OpenTable() {
     readOnlyReason_ = readOnly_ ? "Cannot modify a read-only data set" : writer_->ReadOnlyReason();
 }
 
-// The query without the semicolons and spaces that may end it, so that it
-// can stand inside a larger SELECT (which also refuses anything but a query).
+// The query's one statement without the semicolon and spaces that may end
+// it, so that it can stand inside a larger SELECT (which also refuses
+// anything but a query). It ends with a line break: a comment on its last
+// line must not swallow the ')' that closes it.
 std::string TSqliteDataSet::QueryText() const {
-    std::string sql = sql_;
+    std::string sql = db_->SingleStatement(sql_);
     while (!sql.empty() && (sql.back() == ';' || std::isspace(static_cast<unsigned char>(sql.back())))) sql.pop_back();
-    return sql;
+    return sql + "\n";
 }
 
 // Columns of expressions have no declared type: the first row's values say
 // what they hold.
 void TSqliteDataSet::OpenQuery() {
-    std::string sql = QueryText();
+    std::string sql;
     std::vector<std::string> names;
     FieldDefs()->Clear();
     try {
+        sql = QueryText();
         TSqliteQuery q = db_->Query("SELECT * FROM (" + sql + ") LIMIT 1");
         for (auto& [name, value] : params_) q.BindByName(name, value);
         bool row = q.Step();

@@ -174,3 +174,25 @@ TEST(MoveByOverflow, LandsOnTheLastOrFirstRow) {
         EXPECT_EQ(data.RecNo(), 50);
     }
 }
+
+// --- A query ending in a comment ---
+
+TEST(QueryEndingInComment, OpensAndReads) {
+    TempDatabase file("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO t VALUES (1, 'a'), (2, 'b');");
+    for (const char* sql : {"SELECT * FROM t -- all rows", "SELECT * FROM t; -- all rows\n", "SELECT * FROM t /* all */"}) {
+        SCOPED_TRACE(sql);
+        TSqliteDataSet data(nullptr);
+        data.SetDatabaseName(file.Path());
+        data.SetSQL(sql);
+        ASSERT_NO_THROW(data.Open());
+        EXPECT_EQ(data.RecordCount(), 2);
+        data.Last();
+        EXPECT_EQ(data.FieldByName("name")->AsString(), "b");
+        EXPECT_TRUE(data.Locate("name", TVariant(std::string("a"))));
+    }
+    TSqliteDataSet two(nullptr);
+    two.SetDatabaseName(file.Path());
+    two.SetSQL("SELECT * FROM t; DELETE FROM t");
+    EXPECT_THROW(two.Open(), EDatabaseError);
+    EXPECT_EQ(file.Value("SELECT count(*) FROM t"), "2");
+}
