@@ -18,6 +18,11 @@ public:
     virtual bool Locate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) = 0;
     virtual int RecordCount() = 0;
     virtual int RecNo() = 0;
+    // The rows may have changed behind the cursor (a statement run on the
+    // data set's own connection, which SQLite's data version does not
+    // report): forgets the counts and the rows read around the current
+    // one, and stays where it is.
+    virtual void Forget() = 0;
 
 protected:
     // Rows to read at the next refill: a few at first, more while the

@@ -53,6 +53,7 @@ TVariant TSqliteDataSet::Param(const std::string& name) const {
 void TSqliteDataSet::ExecSQL(const std::string& sql) {
     if (!db_) throw EDatabaseError("Cannot perform this operation on a closed data set");
     db_->Exec(sql);
+    cursor_->Forget();
 }
 
 std::vector<std::string> TSqliteDataSet::TableNames() const {

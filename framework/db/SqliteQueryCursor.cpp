@@ -98,6 +98,15 @@ bool TSqliteQueryCursor::Locate(const TLocateKey& key, bool moveCursor, TRecordB
     return true;
 }
 
+void TSqliteQueryCursor::Forget() {
+    count_ = -1;
+    ResetBatch();
+    if (pos_ < 0) return;
+    start_ += pos_;
+    window_ = {std::move(window_[pos_])};
+    pos_ = 0;
+}
+
 int TSqliteQueryCursor::RecordCount() {
     if (count_ < 0) {
         TSqliteQuery q = Prepare("SELECT count(*) FROM (" + sql_ + ")");

@@ -25,6 +25,7 @@ public:
     int MoveBy(int distance, TRecordBuffer& row) override;
     bool Locate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) override;
     int RecordCount() override;
+    void Forget() override;
     int RecNo() override { return start_ + pos_ + 1; }
 
 private:

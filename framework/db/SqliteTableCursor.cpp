@@ -95,6 +95,17 @@ void TSqliteTableCursor::CheckVersion() {
     }
 }
 
+// The current row stays as the place to move on from: its key still
+// orders it among the rows, even if it is gone.
+void TSqliteTableCursor::Forget() {
+    count_ = -1;
+    recNo_ = 0;
+    ResetBatch();
+    if (pos_ < 0) return;
+    window_ = {std::move(window_[pos_])};
+    pos_ = 0;
+}
+
 // --- Moving ---
 
 bool TSqliteTableCursor::Move(TMove move, TRecordBuffer& row) {

@@ -22,6 +22,7 @@ public:
     int MoveBy(int distance, TRecordBuffer& row) override;
     bool Locate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) override;
     int RecordCount() override;
+    void Forget() override;
     int RecNo() override;
 
     // The key of the current row (the values of KeyNames()).

@@ -196,3 +196,33 @@ TEST(QueryEndingInComment, OpensAndReads) {
     EXPECT_THROW(two.Open(), EDatabaseError);
     EXPECT_EQ(file.Value("SELECT count(*) FROM t"), "2");
 }
+
+// --- ExecSQL on the data set's own connection ---
+
+// SQLite's data version does not change for one's own statements: the
+// counts and rows read before must be forgotten all the same.
+TEST(ExecSqlLeavesCountsStale, CountsAndMovesSeeTheChange) {
+    for (bool query : {false, true}) {
+        SCOPED_TRACE(query ? "query" : "table");
+        TempDatabase file("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT);"
+                          "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 10)"
+                          "  INSERT INTO t SELECT n, 'x' FROM k;");
+        TSqliteDataSet data(nullptr);
+        if (query) {
+            data.SetDatabaseName(file.Path());
+            data.SetSQL("SELECT * FROM t ORDER BY id");
+            data.Open();
+        } else {
+            OpenTable(data, file, "t");
+        }
+        data.Next(); // on 2
+        EXPECT_EQ(data.RecordCount(), 10);
+        data.ExecSQL("DELETE FROM t WHERE id > 5");
+        EXPECT_EQ(data.RecordCount(), 5);
+        data.Next();
+        EXPECT_EQ(data.FieldByName("id")->AsInteger(), 3);
+        data.Last();
+        EXPECT_EQ(data.RecNo(), 5);
+        EXPECT_EQ(data.FieldByName("id")->AsInteger(), 5);
+    }
+}
