@@ -107,6 +107,10 @@ public:
     TVariant Lookup(const std::string& keyFields, const std::vector<TVariant>& keyValues,
                     const std::string& resultField) const;
 
+    // Whether integer fields (ftInteger, ftAutoInc) hold 64-bit values, as
+    // every integer of a SQLite database is; else they hold 32 bits.
+    virtual bool WideIntegers() const { return false; }
+
     // --- Editing ---
     // The data set takes changes: open, and the engine allows it.
     virtual bool CanModify() const;

@@ -145,7 +145,13 @@ void TField::SetValue(const TVariant& value) {
 
 bool TField::IsNull() const { return VarIsNull(Value()); }
 std::string TField::AsString() const { return VarToString(Value()); }
-int TField::AsInteger() const { return static_cast<int>(VarToInteger(Value())); }
+int TField::AsInteger() const {
+    long long v = VarToInteger(Value());
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw EConvertError(std::to_string(v) + " of field '" + DisplayLabel() +
+                            "' does not fit in an integer; read it with AsLargeInt");
+    return static_cast<int>(v);
+}
 long long TField::AsLargeInt() const { return VarToInteger(Value()); }
 double TField::AsFloat() const { return VarToFloat(Value()); }
 bool TField::AsBoolean() const { return VarToBoolean(Value()); }
@@ -181,7 +187,9 @@ void TField::Validate(const TVariant& value) const {
         constexpr long long i32min = std::numeric_limits<int>::min(), i32max = std::numeric_limits<int>::max();
         if (dataType_ == ftSmallint && (*i < -32768 || *i > 32767)) outOfRange(-32768, 32767);
         if (dataType_ == ftWord && (*i < 0 || *i > 65535)) outOfRange(0, 65535);
-        if ((dataType_ == ftInteger || dataType_ == ftAutoInc) && (*i < i32min || *i > i32max)) outOfRange(i32min, i32max);
+        bool wide = dataSet_ && dataSet_->WideIntegers();
+        if ((dataType_ == ftInteger || dataType_ == ftAutoInc) && !wide && (*i < i32min || *i > i32max))
+            outOfRange(i32min, i32max);
     }
     // Text longer than the field is refused rather than cut: nothing typed
     // is dropped silently.

@@ -89,6 +89,7 @@ public:
 
     std::string AsString() const;
     void SetAsString(const std::string& s);
+    // Raises EConvertError when the value does not fit in an int.
     int AsInteger() const;
     void SetAsInteger(int v) { SetValue(TVariant(static_cast<long long>(v))); }
     long long AsLargeInt() const;

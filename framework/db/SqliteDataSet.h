@@ -66,6 +66,7 @@ protected:
     bool InternalPost(TPostMode mode, const TRecordBuffer& original, TRecordBuffer& row) override;
     bool InternalDelete(TRecordBuffer& row) override;
     void CheckCanModify() const override;
+    bool WideIntegers() const override { return true; }
 
 private:
     void OpenTable();

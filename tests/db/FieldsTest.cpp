@@ -192,6 +192,8 @@ TEST(FieldText, BadTextIsRefusedAndTheValueKept) {
         {ftSmallint, 0, "40000",
          "40000 is not a valid value for field 'Value'. The allowed range is -32768 to 32767", false},
         {ftWord, 0, "-1", "-1 is not a valid value for field 'Value'. The allowed range is 0 to 65535", false},
+        {ftInteger, 0, "5000000001",
+         "5000000001 is not a valid value for field 'Value'. The allowed range is -2147483648 to 2147483647", false},
         {ftString, 3, "abcd", "Value of field 'Value' is 4 characters long; at most 3 fit", false},
         {ftBlob, 0, "x", "Field 'Value' holds binary data and cannot be edited as text", false},
     };

@@ -226,3 +226,25 @@ TEST(ExecSqlLeavesCountsStale, CountsAndMovesSeeTheChange) {
         EXPECT_EQ(data.FieldByName("id")->AsInteger(), 5);
     }
 }
+
+// --- 64-bit values in INTEGER columns ---
+
+TEST(IntegerColumnTruncates, AsIntegerRaisesAndEditingKeeps64Bits) {
+    TempDatabase file("CREATE TABLE t(id INTEGER PRIMARY KEY, n INTEGER); INSERT INTO t VALUES (5000000000, 5000000000);");
+    TSqliteDataSet data(nullptr);
+    OpenTable(data, file, "t");
+    TField* n = data.FieldByName("n");
+    EXPECT_EQ(n->DataType(), ftInteger);
+    EXPECT_EQ(data.FieldByName("id")->DataType(), ftAutoInc);
+    EXPECT_EQ(n->AsLargeInt(), 5000000000LL);
+    EXPECT_THROW(n->AsInteger(), EConvertError);
+    EXPECT_EQ(n->Text(), "5000000000");
+    data.Edit();
+    n->SetText("-5000000001");
+    data.FieldByName("id")->SetAsLargeInt(6000000000LL);
+    data.Post();
+    EXPECT_EQ(file.Value("SELECT id || '|' || n FROM t"), "6000000000|-5000000001");
+    data.Edit();
+    n->SetText("-2147483648");
+    EXPECT_EQ(n->AsInteger(), -2147483648LL);
+}
