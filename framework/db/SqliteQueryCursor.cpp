@@ -53,6 +53,7 @@ bool TSqliteQueryCursor::GoTo(int index, int direction, TRecordBuffer& row) {
 }
 
 bool TSqliteQueryCursor::Move(TMove move, TRecordBuffer& row) {
+    CheckVersion();
     int current = start_ + pos_;
     switch (move) {
     case mvFirst: ResetBatch(); return GoTo(0, 1, row);
@@ -64,6 +65,7 @@ bool TSqliteQueryCursor::Move(TMove move, TRecordBuffer& row) {
 }
 
 int TSqliteQueryCursor::MoveBy(int distance, TRecordBuffer& row) {
+    CheckVersion();
     int current = start_ + pos_;
     // In 64 bits: a distance of INT_MAX or INT_MIN must not overflow.
     int target = int(std::clamp(static_cast<long long>(current) + distance, 0LL, static_cast<long long>(INT_MAX)));
@@ -77,6 +79,7 @@ int TSqliteQueryCursor::MoveBy(int distance, TRecordBuffer& row) {
 }
 
 bool TSqliteQueryCursor::Locate(const TLocateKey& key, bool moveCursor, TRecordBuffer& row) {
+    CheckVersion();
     std::string where;
     for (std::size_t i = 0; i < key.columns.size(); ++i) {
         std::string cond = LocateCondition(QuoteIdent(names_[key.columns[i]]), key.values[i], key.options,
@@ -98,16 +101,27 @@ bool TSqliteQueryCursor::Locate(const TLocateKey& key, bool moveCursor, TRecordB
     return true;
 }
 
+// Rows are known only by position: the current position stays, and every
+// row is read again, the current one too.
 void TSqliteQueryCursor::Forget() {
     count_ = -1;
     ResetBatch();
     if (pos_ < 0) return;
     start_ += pos_;
-    window_ = {std::move(window_[pos_])};
     pos_ = 0;
+    window_.clear();
+}
+
+// Another connection committed: what was read may have changed.
+void TSqliteQueryCursor::CheckVersion() {
+    long long version = db_.DataVersion();
+    if (version == dataVersion_) return;
+    dataVersion_ = version;
+    Forget();
 }
 
 int TSqliteQueryCursor::RecordCount() {
+    CheckVersion();
     if (count_ < 0) {
         TSqliteQuery q = Prepare("SELECT count(*) FROM (" + sql_ + ")");
         q.Step();

@@ -34,6 +34,7 @@ private:
     bool GoTo(int index, int direction, TRecordBuffer& row);
     TSqliteQuery Prepare(const std::string& sql);
     TRecordBuffer ReadRow(const TSqliteQuery& q, int first) const;
+    void CheckVersion();
 
     TSqliteConnection& db_;
     std::string sql_;
@@ -44,6 +45,7 @@ private:
     int start_ = 0; // position of the window's first row
     int pos_ = -1;
     int count_ = -1;
+    long long dataVersion_ = -1;
 };
 
 } // namespace fw

@@ -248,3 +248,28 @@ TEST(IntegerColumnTruncates, AsIntegerRaisesAndEditingKeeps64Bits) {
     n->SetText("-2147483648");
     EXPECT_EQ(n->AsInteger(), -2147483648LL);
 }
+
+// --- A query's rows changed by another connection ---
+
+TEST(QueryKeepsStaleRows, CountsAndMovesSeeAnotherConnectionsChange) {
+    for (int kept : {3, 100}) {
+        SCOPED_TRACE(kept);
+        TempDatabase file("CREATE TABLE t(n INTEGER, name TEXT);"
+                          "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < 1000)"
+                          "  INSERT INTO t SELECT n, 'x' FROM k;");
+        TSqliteDataSet data(nullptr);
+        data.SetDatabaseName(file.Path());
+        data.SetSQL("SELECT * FROM t");
+        data.Open();
+        data.Next();
+        EXPECT_EQ(data.RecordCount(), 1000);
+        file.Exec("DELETE FROM t WHERE n > " + std::to_string(kept) + "; UPDATE t SET name = 'y' WHERE n = 1");
+        EXPECT_EQ(data.RecordCount(), kept);
+        data.Prior();
+        EXPECT_EQ(data.FieldByName("name")->AsString(), "y");
+        data.Last();
+        ASSERT_FALSE(data.IsEmpty());
+        EXPECT_EQ(data.FieldByName("n")->AsInteger(), kept);
+        EXPECT_EQ(data.RecNo(), kept);
+    }
+}
