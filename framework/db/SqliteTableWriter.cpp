@@ -123,13 +123,22 @@ std::vector<TVariant> TSqliteTableWriter::Insert(const TRecordBuffer& row) {
             params += (i ? ", ?" : "?") + std::to_string(i + 1);
         }
         std::string sql = "INSERT INTO " + from_ + (given.empty() ? " DEFAULT VALUES" : " (" + names + ") VALUES (" + params + ")");
+        // A table without a row id is found by its primary key, which a
+        // DEFAULT may have filled: SQLite returns it as stored.
+        bool byPrimaryKey = table_.rowidName.empty() && table_.rowidAlias < 0;
+        if (byPrimaryKey) {
+            sql += " RETURNING ";
+            for (std::size_t k = 0; k < table_.primaryKey.size(); ++k)
+                sql += (k ? ", " : "") + QuoteIdent(table_.columns[table_.primaryKey[k]].name);
+        }
         {
             TSqliteQuery q = db_.Query(sql);
             for (std::size_t i = 0; i < given.size(); ++i) q.Bind(int(i + 1), row[given[i]], types_[given[i]]);
-            q.Step();
+            bool returned = q.Step();
+            if (byPrimaryKey && returned)
+                for (std::size_t k = 0; k < table_.primaryKey.size(); ++k) key.push_back(q.Column(int(k)));
         }
-        key = table_.rowidName.empty() && table_.rowidAlias < 0 ? KeyOf(row, {})
-                                                               : std::vector<TVariant>{db_.LastInsertRowid()};
+        if (!byPrimaryKey) key = {db_.LastInsertRowid()};
         transaction.Commit();
     } catch (const ESqliteError& e) {
         Raise(action, e, row);

@@ -273,3 +273,19 @@ TEST(QueryKeepsStaleRows, CountsAndMovesSeeAnotherConnectionsChange) {
         EXPECT_EQ(data.RecNo(), kept);
     }
 }
+
+// --- A key from a DEFAULT in a table without row ids ---
+
+TEST(WithoutRowidDefaultKey, InsertLandsOnTheInsertedRow) {
+    TempDatabase file("CREATE TABLE w(code TEXT PRIMARY KEY DEFAULT 'mm', name TEXT) WITHOUT ROWID;"
+                      "INSERT INTO w VALUES ('aa', 'A'), ('zz', 'Z');");
+    TSqliteDataSet data(nullptr);
+    OpenTable(data, file, "w");
+    data.Append();
+    data.FieldByName("name")->SetText("M");
+    data.Post();
+    EXPECT_EQ(data.FieldByName("code")->AsString(), "mm");
+    EXPECT_EQ(data.FieldByName("name")->AsString(), "M");
+    data.Next();
+    EXPECT_EQ(data.FieldByName("code")->AsString(), "zz");
+}
