@@ -7,7 +7,9 @@ namespace fw {
 namespace {
 constexpr int kConstraint = 19; // SQLITE_CONSTRAINT
 
-int IdentityParams(const TSqliteTable& t) { return t.primaryKey.empty() ? 1 : int(t.primaryKey.size()); }
+// A table's rows are found by the row id when it has one.
+bool ByRowid(const TSqliteTable& t) { return !t.rowidName.empty(); }
+int IdentityParams(const TSqliteTable& t) { return ByRowid(t) ? 1 : int(t.primaryKey.size()); }
 } // namespace
 
 TSqliteTableWriter::TSqliteTableWriter(TSqliteConnection& db, TSqliteTable table, std::vector<TFieldType> types)
@@ -23,11 +25,11 @@ std::string TSqliteTableWriter::ReadOnlyReason() const {
 
 // --- Finding the row again ---
 
-// By the primary key as read; by the row id when there is no primary key.
-// IS rather than =, because SQLite allows NULL in the primary key of a
-// table with a row id.
+// By the row id, which no two rows share: SQLite allows NULL, and so
+// duplicates, in the primary key of a table with a row id. Else by the
+// primary key as read (a table without row ids refuses NULL in it).
 std::string TSqliteTableWriter::Identity(int firstParam) const {
-    if (table_.primaryKey.empty()) return table_.rowidName + " = ?" + std::to_string(firstParam);
+    if (ByRowid(table_)) return table_.rowidName + " = ?" + std::to_string(firstParam);
     std::string s;
     for (std::size_t k = 0; k < table_.primaryKey.size(); ++k)
         s += (k ? " AND " : "") + QuoteIdent(table_.columns[table_.primaryKey[k]].name) + " IS ?" +
@@ -37,7 +39,7 @@ std::string TSqliteTableWriter::Identity(int firstParam) const {
 
 void TSqliteTableWriter::BindIdentity(TSqliteQuery& q, int firstParam, const TSqliteRow& stored,
                                       const std::vector<TVariant>& key) const {
-    if (table_.primaryKey.empty()) {
+    if (ByRowid(table_)) {
         q.Bind(firstParam, key.at(0));
         return;
     }

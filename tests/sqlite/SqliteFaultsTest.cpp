@@ -289,3 +289,18 @@ TEST(WithoutRowidDefaultKey, InsertLandsOnTheInsertedRow) {
     data.Next();
     EXPECT_EQ(data.FieldByName("code")->AsString(), "zz");
 }
+
+// --- NULL primary keys, which a table with row ids allows twice ---
+
+TEST(NullPrimaryKeyDuplicates, EditAndDeleteTouchOneRow) {
+    TempDatabase file("CREATE TABLE t(code TEXT PRIMARY KEY, name TEXT);"
+                      "INSERT INTO t VALUES (NULL, 'a'), (NULL, 'a'), ('k', 'b');");
+    TSqliteDataSet data(nullptr);
+    OpenTable(data, file, "t");
+    data.Edit();
+    data.FieldByName("name")->SetText("z");
+    data.Post();
+    EXPECT_EQ(file.Value("SELECT group_concat(name) FROM (SELECT name FROM t ORDER BY rowid)"), "z,a,b");
+    data.Delete();
+    EXPECT_EQ(file.Value("SELECT group_concat(name) FROM (SELECT name FROM t ORDER BY rowid)"), "a,b");
+}
