@@ -24,7 +24,7 @@ void OpenTable(TSqliteDataSet& data, const TempDatabase& file, const char* table
 // --- A posted row that a trigger takes away ---
 
 // A queue table whose trigger moves each new row to a log at once.
-const char* kQueue = "CREATE TABLE q(id INTEGER PRIMARY KEY, msg TEXT); CREATE TABLE log(msg TEXT);"
+const char* const kQueue = "CREATE TABLE q(id INTEGER PRIMARY KEY, msg TEXT); CREATE TABLE log(msg TEXT);"
                      "CREATE TRIGGER qi AFTER INSERT ON q BEGIN INSERT INTO log VALUES(new.msg);"
                      "  DELETE FROM q WHERE id = new.id; END;";
 
