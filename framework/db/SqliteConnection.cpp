@@ -17,7 +17,9 @@ std::string QuoteIdent(const std::string& name) {
 // --- Connection ---
 
 TSqliteConnection::TSqliteConnection(const std::string& path, bool readOnly, int busyTimeoutMs) : path_(path) {
-    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    // A connection is only ever used from the user-interface thread, so it
+    // needs no locking of its own on every call.
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     try {
         if (rc != SQLITE_OK) RaiseLastError(rc);
@@ -204,8 +206,9 @@ TSqliteValue TSqliteQuery::Stored(int i) const {
     return {Column(i), sqlite3_column_type(stmt_, i) == SQLITE_BLOB};
 }
 
-TVariant TSqliteQuery::ColumnAs(int i, TFieldType type) const {
-    TVariant v = Column(i);
+TVariant TSqliteQuery::ColumnAs(int i, TFieldType type) const { return AsType(Column(i), type); }
+
+TVariant TSqliteQuery::AsType(TVariant v, TFieldType type) {
     TValueFamily family = FamilyOf(type);
     if (auto* n = std::get_if<long long>(&v)) {
         if (family == TValueFamily::Boolean) return *n != 0;

@@ -66,6 +66,8 @@ public:
     // The column as a field of `type` holds it: 1 of a Boolean as true, 3 of
     // a Float as 3.0. A stored value that does not fit stays as stored.
     TVariant ColumnAs(int i, TFieldType type) const;
+    // A value read from a column, as a field of `type` holds it.
+    static TVariant AsType(TVariant value, TFieldType type);
 
 private:
     TSqliteConnection* db_;

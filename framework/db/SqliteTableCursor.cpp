@@ -41,10 +41,15 @@ std::string TSqliteTableCursor::KeyCompare(const char* op) const {
 
 TSqliteTableCursor::TRow TSqliteTableCursor::Read(const TSqliteQuery& q) const {
     int width = columns_ + int(keys_.size());
-    TRow row{TRecordBuffer(width), TSqliteRow(columns_)};
+    TRow row{TRecordBuffer(width), {}};
     for (int c = 0; c < columns_; ++c) {
-        row.stored[c] = q.Stored(c);
-        row.values[c] = q.ColumnAs(c, types_[c]);
+        TSqliteValue stored = q.Stored(c);
+        if (!stored.blob && std::holds_alternative<std::string>(stored.value)) {
+            row.values[c] = std::move(stored.value);
+            continue;
+        }
+        row.values[c] = TSqliteQuery::AsType(stored.value, types_[c]);
+        if (stored.blob || row.values[c] != stored.value) row.apart.emplace_back(c, std::move(stored));
     }
     for (int c = columns_; c < width; ++c) row.values[c] = q.Column(c);
     return row;
@@ -83,7 +88,13 @@ std::vector<TVariant> TSqliteTableCursor::CurrentKey() const {
     return std::vector<TVariant>(current.begin() + columns_, current.end());
 }
 
-const TSqliteRow& TSqliteTableCursor::CurrentStored() const { return window_[pos_].stored; }
+TSqliteRow TSqliteTableCursor::CurrentStored() const {
+    const TRow& current = window_[pos_];
+    TSqliteRow stored(columns_);
+    for (int c = 0; c < columns_; ++c) stored[c].value = current.values[c];
+    for (const auto& [c, value] : current.apart) stored[c] = value;
+    return stored;
+}
 
 // Another connection committed: the counts known so far may be wrong.
 void TSqliteTableCursor::CheckVersion() {

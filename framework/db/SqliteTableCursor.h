@@ -29,7 +29,7 @@ public:
     std::vector<TVariant> CurrentKey() const;
     // The current row's column values exactly as stored, which a write compares the row
     // with to learn that nobody changed it meanwhile.
-    const TSqliteRow& CurrentStored() const;
+    TSqliteRow CurrentStored() const;
     // After this data set wrote to the table: goes to the row with `key`,
     // or the first after it, else the last, and loads it into `row`; false
     // when the table is now empty.
@@ -37,9 +37,12 @@ public:
     bool Reposition(const std::vector<TVariant>& key, TRecordBuffer& row, TAfterWrite what);
 
 private:
+    // Most columns are stored as their fields hold them; only those stored
+    // otherwise (numbers a field reads in another type, bytes) are kept a
+    // second time, as stored, so that a scan copies each text once.
     struct TRow {
-        TRecordBuffer values; // columns as fields hold them, then key values
-        TSqliteRow stored;    // columns as stored
+        TRecordBuffer values;                           // as fields hold them, then key values
+        std::vector<std::pair<int, TSqliteValue>> apart; // columns stored otherwise
     };
     enum TFrom { fromStart, fromEnd, fromAfter, fromBefore, fromAtOrAfter };
     TRow Read(const TSqliteQuery& q) const;
