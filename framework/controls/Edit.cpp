@@ -252,6 +252,7 @@ void TCustomEdit::Paint() {
     bool focused = Focused();
     for (int i = 0; i < int(rows.size()); ++i) {
         int x = r.Left + 1, y = r.Top + 1 + i * lineHeight;
+        if (y >= r.Bottom) break; // the rows below lie outside the control
         c->Brush().Style = bsClear;
         c->TextRect(r, x, y, text.substr(rows[i].Start, rows[i].Length));
         if (focused && selLength_ > 0) PaintSelection(r, rows[i], x, y);

@@ -34,7 +34,9 @@ void TPixelDevice::DrawText(TPoint at, std::string_view text, const TFontDesc& f
     int cw = THeadlessPlatform::CharWidth(font);
     int h = std::max(1, -font.Height > 0 ? -font.Height : 11);
     int x = at.X;
+    int right = std::min(clip.Right, size_.cx);
     for (unsigned char c : text) {
+        if (x >= right) break; // the rest of the text lies past the clip
         if ((c & 0xC0) == 0x80) continue;
         if (c != ' ') FillClipped(Rect(x, at.Y + 2, x + std::max(1, cw - 1), at.Y + 2 + h), clip, rgb);
         x += cw;
