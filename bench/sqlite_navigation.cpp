@@ -230,10 +230,7 @@ void FloorScan(benchmark::State& state) {
 // Registered in this order, so that the framework's steps run before Qt's
 // model holds a million rows.
 [[maybe_unused]] const bool registered = [] {
-    using namespace benchmark;
-    auto add = [](const char* name, void (*fn)(State&), int iterations) {
-        RegisterBenchmark(name, fn)->UseManualTime()->Iterations(iterations)->Unit(kMicrosecond);
-    };
+    auto add = bench::AddStep;
     add("fw/Open", FwOpen, 20);
     add("fw/First", FwFirst, 50);
     add("fw/Last", FwLast, 50);

@@ -81,4 +81,8 @@ double PeakMB() {
     return 0;
 }
 
+void AddStep(const char* name, void (*step)(benchmark::State&), int iterations) {
+    benchmark::RegisterBenchmark(name, step)->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMicrosecond);
+}
+
 } // namespace bench

@@ -188,10 +188,7 @@ void QtLookupDropDown(benchmark::State& state) {
 } // namespace
 
 void RegisterQtBenchmarks() {
-    using namespace benchmark;
-    auto add = [](const char* name, void (*fn)(State&), int iterations) {
-        RegisterBenchmark(name, fn)->UseManualTime()->Iterations(iterations)->Unit(kMicrosecond);
-    };
+    auto add = bench::AddStep;
     add("qt/Open", QtOpen, 20);
     add("qt/First", QtFirst, 50);
     add("qt/Last", QtLast, 2);
